@@ -8,6 +8,6 @@ export const FONTS = {
   bold: { family: 'Roboto', file: resolve('@expo-google-fonts/roboto/700Bold/Roboto_700Bold.ttf') },
   display: {
     family: 'Yanone Kaffeesatz',
-    file: resolve('@expo-google-fonts/yanone-kaffeesatz/700Bold/YanoneKaffeesatz_700Bold.ttf'),
+    file: resolve('@expo-google-fonts/yanone-kaffeesatz/YanoneKaffeesatz_700Bold.ttf'),
   },
 };
