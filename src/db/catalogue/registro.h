@@ -1,0 +1,16 @@
+// Writes the catalogue into the database.
+#pragma once
+
+#include <string_view>
+
+#include "db/banco.h"
+
+// Registers the worlds that the file lacks, and upgrades those that an earlier version left.
+void carregaMundos(Banco& banco);
+
+// The worlds that are older than the game against the clock get their rows for it in two steps, each of
+// which a file goes through once.
+void incluiContraOTempoDosMundosAntigos(Banco& banco);
+
+// Stores a world's pairs when it is first played; true when it did.
+bool carregaMundoSelecionado(Banco& banco, std::string_view nome);
