@@ -1,0 +1,58 @@
+// The level backgrounds: for each family, a list of motifs with the colours at the top and at the foot.
+import { picture } from '../../lib/svg.js';
+import * as scenery from './scenery.js';
+import { blend, box } from './style.js';
+
+const FAMILIES = {
+  Musica: [
+    [scenery.STAVES, '#6a3fb5', '#33246f'],
+    [scenery.PIANO, '#1f6596', '#1b2f63'],
+    [scenery.EQUALISER, '#3a2a7c', '#972f78'],
+    [scenery.RECORDS, '#b04a45', '#63234f'],
+    [scenery.INSTRUMENTS, '#13787c', '#16405f'],
+  ],
+  Letras: [
+    [scenery.LOOSE_LETTERS, '#2b6cc0', '#24388a'],
+    [scenery.COPYBOOK, '#2c6b58', '#17423c'],
+    [scenery.LETTER_BLOCKS, '#b5542f', '#7a2a3f'],
+    [scenery.BOOKSHELVES, '#74435f', '#3f2648'],
+  ],
+  Numeros: [
+    [scenery.LOOSE_DIGITS, '#0f7f86', '#15466f'],
+    [scenery.GRAPH_PAPER, '#235fae', '#173a78'],
+    [scenery.ABACUS, '#a83c62', '#59255f'],
+    [scenery.DIALS, '#5c4bb0', '#2d2f6e'],
+  ],
+  Placas: [
+    [scenery.HIGHWAY, '#233a7c', '#8a5585'],
+    [scenery.STREET_MAP, '#37756a', '#24505a'],
+    [scenery.TRAFFIC, '#4a6490', '#28344f'],
+  ],
+  Especial: [
+    [scenery.HARLEQUIN, '#8a2f6d', '#4a1f5e'],
+    [scenery.LAGOON, '#1385a8', '#27479e'],
+    [scenery.DUSK, '#2f3592', '#c2587f'],
+    [scenery.FANS, '#10756c', '#0e4350'],
+    [scenery.FOLIAGE, '#357f4f', '#14504d'],
+  ],
+  // Darker than the rest: the game lets white shine through these.
+  Copa: [
+    [scenery.PITCH, '#08652b', '#034a22'],
+    [scenery.TROPHIES, '#7a0c2c', '#40061f'],
+    [scenery.STADIUM, '#04103f', '#0a3380'],
+    [scenery.GOAL_NET, '#005070', '#00302f'],
+  ],
+  Diversos: [
+    [scenery.CONFETTI, '#5f4fcf', '#343089'],
+    [scenery.PLAYTHINGS, '#1f74b0', '#2c3d8a'],
+  ],
+};
+
+const { width, height } = scenery.SCREEN;
+
+export default Object.entries(FAMILIES).flatMap(([family, backgrounds]) =>
+  backgrounds.map(([motif, top, foot], i) => ({
+    path: `img/scenes/fundo${family}${i + 1}.jpg`,
+    svg: picture(width, height, blend('sky', top, foot) + box(0, 0, width, height, 0, 'url(#sky)') + motif),
+  })),
+);
