@@ -14,7 +14,7 @@ const FAMILIES = {
   Letras: [
     [scenery.LOOSE_LETTERS, '#2b6cc0', '#24388a'],
     [scenery.COPYBOOK, '#2c6b58', '#17423c'],
-    [scenery.LETTER_BLOCKS, '#b5542f', '#7a2a3f'],
+    [scenery.INITIALS, '#b5542f', '#7a2a3f'],
     [scenery.BOOKSHELVES, '#74435f', '#3f2648'],
   ],
   Numeros: [
@@ -24,7 +24,7 @@ const FAMILIES = {
     [scenery.DIALS, '#5c4bb0', '#2d2f6e'],
   ],
   Placas: [
-    [scenery.HIGHWAY, '#233a7c', '#8a5585'],
+    [scenery.HIGHWAY, '#1f3a8f', '#c2557f'],
     [scenery.STREET_MAP, '#37756a', '#24505a'],
     [scenery.TRAFFIC, '#4a6490', '#28344f'],
   ],
@@ -40,7 +40,7 @@ const FAMILIES = {
     [scenery.PITCH, '#08652b', '#034a22'],
     [scenery.TROPHIES, '#7a0c2c', '#40061f'],
     [scenery.STADIUM, '#04103f', '#0a3380'],
-    [scenery.GOAL_NET, '#005070', '#00302f'],
+    [scenery.GOAL_NET, '#00569a', '#003a55'],
   ],
   Diversos: [
     [scenery.CONFETTI, '#5f4fcf', '#343089'],

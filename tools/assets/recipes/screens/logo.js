@@ -27,12 +27,12 @@ const ELEPHANT_CARD =
   box(-31, -38, 62, 76, 11, INK) +
   box(-29, -36, 58, 72, 9, CREAM) +
   box(-26, -33, 52, 66, 6.5, SUN.main) +
-  disc(0, 0, 25, SUN.light) +
-  at(0, -1, ELEPHANT, { scale: 0.92 });
+  disc(0, 0, 25, '#fff0b8') +
+  at(0, -1, ELEPHANT, { scale: 0.95 });
 
 // Centred on the origin, about 110 wide.
 const PAIR =
-  at(-20, -6, ELEPHANT_CARD, { turn: -13, scale: 0.92 }) + at(20, 8, ELEPHANT_CARD, { turn: 11, scale: 0.92 });
+  at(-20.5, -6, ELEPHANT_CARD, { turn: -13, scale: 0.92 }) + at(20, 8, ELEPHANT_CARD, { turn: 11, scale: 0.92 });
 
 // Each letter is one pen stroke, with the baseline at 0.
 const LETTERS = [

@@ -15,16 +15,16 @@ const sign = (text) =>
       words(text, { x: 110, y: 18.3, size: 18, fill: WHITE }),
   );
 
-// The menu writes the level on the white foot, and the ranking box covers its last five units.
+// The menu writes the level on the white foot, which ends where the ranking box begins.
 const gameType = (tone, illustration) => (text) =>
   picture(
     180,
     70,
     blend('band', tone.main, tone.dark) +
-      box(0, 3, 180, 90, 12, tone.dark) +
-      box(1.5, 4.5, 177, 90, 10.5, 'url(#band)') +
+      shape('M0 65V15A12 12 0 0 1 12 3H168A12 12 0 0 1 180 15V65z', tone.dark) +
+      box(1.5, 4.5, 177, 58, 10.5, 'url(#band)') +
       shape('M1.5 46V15A10.5 10.5 0 0 1 12 4.5H62L54 46z', tone.light) +
-      box(1.5, 46, 177, 24, 0, WHITE) +
+      box(1.5, 46, 177, 19, 0, WHITE) +
       illustration +
       words(text, { x: 118, y: 32.5, size: text.length > 12 ? 19.5 : 22, fill: WHITE }),
   );
@@ -38,9 +38,9 @@ const TIMED = figure('stopwatch', 30, 25, 37);
 // A tile's colour, and the motifs of its A and its B picture.
 const TILES = [
   [SKY, 'star', 'moon-waning-crescent'],
-  [SUN, 'white-balance-sunny', 'flower'],
+  [SUN, 'white-balance-sunny', 'bee'],
   [MINT, 'leaf', 'paw'],
-  [CORAL, 'heart', 'cards-diamond'],
+  [CORAL, 'heart', 'crown'],
   [VIOLET, 'music', 'puzzle'],
 ];
 

@@ -1,12 +1,9 @@
 // The settings panel with its flags, labels and switches, and the panel that says that time is up.
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { flag } from '../../lib/flags.js';
 import { icon } from '../../lib/icons.js';
-import { fit, picture } from '../../lib/svg.js';
+import { picture } from '../../lib/svg.js';
 import { CORAL, CREAM, INK, MINT, STONE, SUN, VIOLET, WHITE } from './style.js';
-import { at, blend, box, disc, faded, glyph, inEachLanguage, line, sparkle, words } from './style.js';
-
-const { resolve } = createRequire(import.meta.url);
+import { at, blend, box, disc, faded, glyph, inEachLanguage, line, words } from './style.js';
 
 /** A rounded, edged panel with `ornament` on a coloured header. */
 function panel({ width, height, fill, edge, tone, header, ornament }) {
@@ -31,9 +28,9 @@ const SETTINGS =
   panel({ width: 290, height: 330, fill: CREAM, edge: INK, tone: VIOLET, header: 50, ornament: GEARS }) +
   ROWS.map((y) => box(12, y - 21, 266, 42, 13, '#efecfc')).join('');
 
-function flag(name, country) {
-  const source = readFileSync(resolve(`flag-icons/flags/4x3/${country}.svg`), 'utf8');
-  const cloth = fit('0 0 640 480', source.replace(/<\/?svg[^>]*>/g, ''), { x: 3, y: -0.75, width: 62, height: 46.5 });
+function flagButton(name, country) {
+  // The stars of the United States are markers, which the renderer only draws along a stroked path.
+  const cloth = `<g stroke="transparent">${flag(country, { x: 3, y: -0.75, width: 62 })}</g>`;
   const body =
     box(1, 4, 66, 44, 10, INK) +
     box(1, 0, 66, 45, 10, INK) +
@@ -75,9 +72,9 @@ function timeUp(title) {
 
 export default [
   { path: 'img/scenes/fundoConfig1.png', svg: picture(290, 330, SETTINGS) },
-  flag('btBrasil', 'br'),
-  flag('btEspanha', 'es'),
-  flag('btEstadosUnidos', 'us'),
+  flagButton('btBrasil', 'br'),
+  flagButton('btEspanha', 'es'),
+  flagButton('btEstadosUnidos', 'us'),
   ...label('somMusica', 'music', ['Música', 'Música', 'Music']),
   ...label('somJogo', 'piano', ['Sons do jogo', 'Sonidos del juego', 'Game sounds']),
   ...label('ativaNoti', 'message-badge', ['Notificações', 'Notificaciones', 'Notifications']),

@@ -116,11 +116,15 @@ export const COPYBOOK = light(
   ),
 );
 
-export const LETTER_BLOCKS = staggered(90, 80, (i) =>
-  at(0, 0, shade(box(-27, -27, 54, 54, 10, BLACK)) + light(character(ALPHABET[(i * 7) % ALPHABET.length], 36)), {
-    turn: chance(i) * 40 - 20,
-  }),
-);
+export const INITIALS =
+  light(at(80, 150, character('A', 300), { turn: -12 }) + at(100, 530, character('C', 280), { turn: -8 }), 0.06) +
+  light(
+    at(280, 340, character('B', 300), { turn: 12 }) +
+      strewn(
+        [...'aeiou'].map((vowel) => character(vowel, 26)),
+        96,
+      ),
+  );
 
 function book(i) {
   const height = 62 + chance(i, 2) * 38;
@@ -184,7 +188,7 @@ export const DIALS = at(110, 470, DIAL) + at(290, 130, DIAL, { scale: 0.72 });
 
 export const HIGHWAY =
   stars(24, 280) +
-  light(disc(180, 330, 74, SUN.light), 0.16) +
+  light(shape('M106 330A74 74 0 0 1 254 330z', SUN.main), 0.35) +
   shade(shape('M0 330V280L50 246L112 310L140 330zM220 330L290 262L322 286L360 256V330z', BLACK)) +
   shade(box(0, 330, 360, 310, 0, BLACK), 0.2) +
   shade(shape('M172 330H188L380 640H-20z', BLACK), 0.22) +

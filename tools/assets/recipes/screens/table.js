@@ -12,7 +12,7 @@ const BACK = card(
   ) +
     `<rect x="6" y="6" width="68" height="63" rx="4" fill="none" stroke="${VIOLET.main}" stroke-width="1.2"/>` +
     times(4, (i) => sparkle(i % 2 ? 68 : 12, i < 2 ? 12 : 63, 3.6, VIOLET.light)),
-  INK,
+  '#191447',
 );
 
 const WAVES = 'M23-9A25 25 0 0 1 23 9M28.5-14A32 32 0 0 1 28.5 14M-23-9A25 25 0 0 0-23 9M-28.5-14A32 32 0 0 0-28.5 14';
