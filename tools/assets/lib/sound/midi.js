@@ -40,7 +40,8 @@ export function midiFile(players, seconds) {
     .flatMap((player, i) => eventsOf(player, i < DRUM_CHANNEL ? i : i + 1))
     .concat({ tick: Math.round(seconds * 1000), bytes: END_OF_TRACK })
     .sort((a, b) => a.tick - b.tick);
-  const track = events.flatMap(({ tick, bytes }, i) => [...variableLength(tick - (events[i - 1]?.tick ?? 0)), ...bytes]);
+  const delayOf = (i) => events[i].tick - (events[i - 1]?.tick ?? 0);
+  const track = events.flatMap(({ bytes }, i) => [...variableLength(delayOf(i)), ...bytes]);
   const header = [0, 0, 0, 1, TICKS_PER_BEAT >> 8, TICKS_PER_BEAT & 0xff]; // format 0, one track
   return Buffer.concat([chunk('MThd', header), chunk('MTrk', track)]);
 }
