@@ -10,7 +10,7 @@ const FACES = [
   ['enraged-face', '#ffe2c2'],
   ['face-screaming-in-fear', '#cdbdf0'],
   ['sleeping-face', '#b4c2ee'],
-  ['thinking-face', '#d3ecdf'],
+  ['face-with-monocle', '#d3ecdf'],
   ['winking-face-with-tongue', '#bdeaa8'],
   ['face-blowing-a-kiss', '#f3d4f5'],
   ['smiling-face-with-halo', '#e2f2ff'],

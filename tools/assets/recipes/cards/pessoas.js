@@ -6,7 +6,7 @@ const BUST = { y: 41, size: 68 };
 const FREE = { size: 64 };
 
 const TRADES = [
-  ['man-cook-medium-skin-tone', '#f9c6b4'],
+  ['man-cook-medium-skin-tone', '#f3a08c'],
   ['woman-firefighter-medium-light-skin-tone', '#cfe8f7'],
   ['woman-astronaut-dark-skin-tone', '#aab4e8'],
   ['man-farmer-medium-dark-skin-tone', '#c9eab4'],
@@ -25,14 +25,14 @@ const TRADES = [
 ];
 
 const NEIGHBOURS = [
-  ['baby-medium-light-skin-tone', '#c3e7f7', FREE],
+  ['baby-medium-light-skin-tone', '#9fd8f5', FREE],
   ['girl-dark-skin-tone', '#ffe9a8', FREE],
   ['boy-medium-skin-tone', '#c8edbf', FREE],
   ['old-woman-light-skin-tone', '#d9c2ee', FREE],
   ['old-man-medium-dark-skin-tone', '#bfe5e2', FREE],
   ['person-medium-skin-tone-beard', '#fbd5b5', FREE],
   ['woman-light-skin-tone-red-hair', '#bfe6cd'],
-  ['man-dark-skin-tone-curly-hair', '#c9d6f7', FREE],
+  ['man-dark-skin-tone-curly-hair', '#c9d6f7'],
   ['woman-with-headscarf-medium-skin-tone', '#fdeec0'],
   ['man-wearing-turban-medium-dark-skin-tone', '#f9c58f'],
   ['person-with-skullcap-light-skin-tone', '#cdeae4'],
@@ -48,7 +48,7 @@ const NEIGHBOURS = [
   ['woman-in-lotus-position-light-skin-tone', '#cfebd6', FREE],
   ['man-in-manual-wheelchair-dark-skin-tone', '#d3e9fa', FREE],
   ['woman-dancing-medium-skin-tone', '#fff0bd', FREE],
-  ['man-juggling-medium-light-skin-tone', '#e4d8f6', FREE],
+  ['man-juggling-medium-light-skin-tone', '#e4d8f6'],
 ];
 
 const STORYBOOK = [
