@@ -1,8 +1,8 @@
 // Brazil's warning road signs, by their official numbers: black on a yellow diamond.
+import { at, mirrored, paired, turned } from '../../lib/centred.js';
 import {
   AXLE_LOAD, BICYCLE, CAR_FRONT, CAR_SIDE, HEIGHT_LIMIT, LENGTH_LIMIT, PEDESTRIAN, ROUNDABOUT, TRACTOR, TWO_WAY,
-  WIDTH_LIMIT, arrow, at, bothSides, dot, inked, legend, limb, line, mirrored, octagon, pictogram, signCard, solid,
-  turned,
+  WIDTH_LIMIT, arrow, dot, inked, legend, limb, line, octagon, pictogram, signCard, solid,
 } from './placas-parts.js';
 
 const YELLOW = '#ffcf1a';
@@ -71,7 +71,7 @@ const FENCE =
   solid([-24, -12, 0, 12, 24].map((x) => `M${x - 3.5} 18V-14l3.5-5l3.5 5V18Z`).join(''));
 const ARM = `<rect x="-57" y="-9" width="114" height="18" rx="2" fill="${YELLOW}"/>`;
 const ST_ANDREWS_CROSS =
-  `<g stroke="currentColor" stroke-width="6">${bothSides(turned(38, ARM))}</g>` + bothSides(turned(38, ARM));
+  `<g stroke="currentColor" stroke-width="6">${paired(turned(38, ARM))}</g>` + paired(turned(38, ARM));
 
 const ISLAND = solid('M-6-29Q0-35 6-29V-14Q6-7 0-2Q-6-7-6-14Z');
 const PASSING_ISLAND = arrow('M7 30L7 17C7 6 17 6 17-5L17-11', 7.5);
@@ -104,17 +104,17 @@ const SIGNS = {
   '19': diamond(solid('M-31 15V-9H-24C-14-9-14 7 0 7S14-9 24-9H31V15Z')),
   '20a': diamond(onSlope(CAR_SIDE)),
   '20b': diamond(mirrored(onSlope(mirrored(CAR_SIDE)))),
-  '21a': diamond(bothSides(at(-1, 0, NARROWING_EDGE))),
+  '21a': diamond(paired(at(-1, 0, NARROWING_EDGE))),
   '21b': diamond(NARROWING_EDGE + STRAIGHT_EDGE),
   '21c': diamond(mirrored(NARROWING_EDGE + STRAIGHT_EDGE)),
   '21d': diamond(WIDENING_EDGE + STRAIGHT_EDGE),
   '21e': diamond(mirrored(WIDENING_EDGE + STRAIGHT_EDGE)),
-  '22': diamond(bothSides(line('M-17-26V-18L-8-9V9L-17 18V26', 7))),
+  '22': diamond(paired(line('M-17-26V-18L-8-9V9L-17 18V26', 7))),
   '23': diamond(OPENING_BRIDGE),
   '24': diamond(ROAD_WORKER, ORANGE),
   '25': diamond(TWO_WAY),
   '26a': oblong(arrow('M-41 0L14 0', 16)),
-  '26b': oblong(bothSides(arrow('M-1 0L17 0', 15))),
+  '26b': oblong(paired(arrow('M-1 0L17 0', 15))),
   '27': diamond(FALLING_ROCKS),
   '28': diamond(SKIDDING_CAR),
   '29': diamond(LOOSE_GRAVEL),
@@ -135,7 +135,7 @@ const SIGNS = {
   '41': ST_ANDREWS_CROSS,
   '42a': diamond(DUAL_CARRIAGEWAY),
   '42b': diamond(turned(180, DUAL_CARRIAGEWAY)),
-  '42c': diamond(ISLAND + bothSides(arrow('M0 35L0 23C0 9 20 13 20 0L20-7', 8))),
+  '42c': diamond(ISLAND + paired(arrow('M0 35L0 23C0 9 20 13 20 0L20-7', 8))),
   '43': diamond(turned(-45, pictogram('mdi:airplane', 76))),
   '44': diamond(BENT_PALM),
   '45': diamond(road('M0 34V-7') + line('M-19-18H19', 16)),

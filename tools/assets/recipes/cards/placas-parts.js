@@ -2,6 +2,8 @@
 // its symbol is inked in `currentColor`.
 import { CARD, CENTRE, card } from '../../lib/card.js';
 import { icon } from '../../lib/icons.js';
+import { at, mirrored, paired, turned } from '../../lib/centred.js';
+import { around } from '../../lib/paint.js';
 
 export const INK = '#17171b';
 
@@ -16,10 +18,6 @@ export function signCard(code, sign, { sky, hills }) {
   return { path: `img/scenes/${code}.png`, svg: card(roadside + plate, sky) };
 }
 
-export const at = (x, y, body, scale = 1) => `<g transform="translate(${x} ${y}) scale(${scale})">${body}</g>`;
-export const turned = (degrees, body) => `<g transform="rotate(${degrees})">${body}</g>`;
-export const mirrored = (body) => `<g transform="scale(-1 1)">${body}</g>`;
-export const bothSides = (body) => body + mirrored(body);
 export const inked = (color, body) => `<g color="${color}">${body}</g>`;
 
 export const solid = (d) => `<path d="${d}" fill="currentColor" fill-rule="evenodd"/>`;
@@ -67,13 +65,12 @@ export const PEDESTRIAN =
 
 /** Two wheels on an axle, under the weight that it may bear. */
 export const AXLE_LOAD =
-  legend('2t', 36, -2) + line('M-20 15H20', 4) + dot(0, 15, 5) + bothSides(limb('M-21 9V21', 9));
+  legend('2t', 36, -2) + line('M-20 15H20', 4) + dot(0, 15, 5) + paired(limb('M-21 9V21', 9));
 export const LENGTH_LIMIT =
-  at(0, -12, LORRY, 0.76) + legend('10m', 18, 21) + bothSides(solid('M-30 14.5L-19 8V21Z'));
+  at(0, -12, LORRY, 0.76) + legend('10m', 18, 21) + paired(solid('M-30 14.5L-19 8V21Z'));
 export const HEIGHT_LIMIT = legend('4,0m', 29, 10) + solid('M-13-33H13L0-16Z M-13 33H13L0 16Z');
-export const WIDTH_LIMIT = legend('1,8', 33, 8) + legend('m', 22, 26) + bothSides(solid('M-38-12L-24 0L-38 12Z'));
+export const WIDTH_LIMIT = legend('1,8', 33, 8) + legend('m', 22, 26) + paired(solid('M-38-12L-24 0L-38 12Z'));
 
 /** Three arrows that chase each other anticlockwise. */
-export const ROUNDABOUT =
-  [0, 120, 240].map((angle) => turned(angle, arrow('M21 14Q29 1 22-12', 9))).join('');
-export const TWO_WAY = [0, 180].map((angle) => turned(angle, arrow('M14 27L14-11', 10))).join('');
+export const ROUNDABOUT = around(3, arrow('M21 14Q29 1 22-12', 9));
+export const TWO_WAY = around(2, arrow('M14 27L14-11', 10));

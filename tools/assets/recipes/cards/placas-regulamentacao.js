@@ -1,8 +1,9 @@
 // Brazil's regulatory road signs, by their official numbers: black on white in a red ring, barred for a ban.
+import { at, mirrored, paired, turned } from '../../lib/centred.js';
+import { around } from '../../lib/paint.js';
 import {
   AXLE_LOAD, BICYCLE, BUS, CAR_FRONT, HEIGHT_LIMIT, LENGTH_LIMIT, LORRY, LORRY_BACK, PEDESTRIAN, ROUNDABOUT, TRACTOR,
-  TWO_WAY, WIDTH_LIMIT, arrow, at, bothSides, dot, hoop, inked, legend, limb, line, mirrored, octagon, pictogram,
-  signCard, solid, turned,
+  TWO_WAY, WIDTH_LIMIT, arrow, dot, hoop, inked, legend, limb, line, octagon, pictogram, signCard, solid,
 } from './placas-parts.js';
 
 const RED = '#d81e26';
@@ -12,8 +13,6 @@ const ROADSIDE = { sky: '#bfe2f7', hills: '#9fd3a0' };
 const BAR = inked(RED, line('M-31-31L31 31', 6.5));
 const ring = (symbol) => inked(WHITE, dot(0, 0, 50)) + symbol + inked(RED, hoop(0, 0, 46.5, 9));
 const ban = (symbol) => ring(symbol + BAR);
-// Here the bar passes behind, or it would hide the arrow's head, which is all that tells left from right.
-const banManoeuvre = (symbol) => ring(BAR + symbol);
 
 const STOP =
   inked(RED, octagon(50)) + inked(WHITE, octagon(47.5)) + inked(RED, octagon(44.5)) +
@@ -22,12 +21,12 @@ const GIVE_WAY =
   `<path d="M-47-40H47L0 42Z" fill="${WHITE}" stroke="${RED}" stroke-width="12" stroke-linejoin="round"/>`;
 
 const AHEAD = arrow('M0 35L0-11', 14);
-const TURN_LEFT = arrow('M13 31L13 4Q13-11-2-11L-12-11', 12);
+const TURN_LEFT = arrow('M16 31L16 10Q16-4 2-4L-15-4', 12);
 const U_TURN_LEFT = arrow('M17 29L17-8C17-32-15-32-15-8L-15 6');
 const AHEAD_OR_LEFT = arrow('M9 34L9-17', 10) + arrow('M9 26Q9 7-8 7L-17 7', 10);
 const PARKING = legend('E', 80, 28.5);
 const CHANGE_TO_RIGHT =
-  line('M0-38V-24M0-17V-7M0 9V18M0 25V38', 4) + arrow('M-17 30L-17 18C-17 2 17 4 17-10L17-14', 9);
+  line('M0-39V-28M0-16V-5M0 18V26M0 31V39', 4) + arrow('M-15 32L-15 24C-15 8 13 10 13-6L13-21', 9);
 
 const CART =
   at(-15, 0, mirrored(pictogram('mdi:horse', 46))) + solid('M9-12H35L33-1H9Z') + line('M-8-2H12', 2.5) +
@@ -41,9 +40,7 @@ const HORN = solid('M-34-17Q-26-4-8-3H20V4H-8Q-26 5-34 18Z') + limb('M-4 3Q-10 1
   `<ellipse cx="27" cy=".5" rx="10" ry="8" fill="currentColor"/>`;
 const CHAINED_WHEEL =
   hoop(0, 0, 23, 16) + dot(0, 0, 7) +
-  [0, 45, 90, 135, 180, 225, 270, 315]
-    .map((angle) => turned(angle, limb('M0-32V-15', 6.5) + inked(WHITE, limb('M0-31V-27M0-22V-18', 3))))
-    .join('');
+  around(8, limb('M0-32V-15', 6.5) + inked(WHITE, limb('M0-31V-27M0-22V-18', 3)));
 
 const POINTING_LEFT = arrow('M24 0L-9 0', 10);
 const PEDESTRIANS_LEFT = at(-5, -13, PEDESTRIAN, 0.72) + at(0, 23, POINTING_LEFT);
@@ -54,17 +51,17 @@ const keepRight = (vehicle) => ring(at(0, -13, vehicle, 0.75) + at(0, 22, mirror
 const SIGNS = {
   '1': STOP,
   '2': GIVE_WAY,
-  '3': banManoeuvre(AHEAD),
-  '4a': banManoeuvre(TURN_LEFT),
-  '4b': banManoeuvre(mirrored(TURN_LEFT)),
-  '5a': banManoeuvre(U_TURN_LEFT),
-  '5b': banManoeuvre(mirrored(U_TURN_LEFT)),
+  '3': ban(AHEAD),
+  '4a': ban(TURN_LEFT),
+  '4b': ban(mirrored(TURN_LEFT)),
+  '5a': ban(U_TURN_LEFT),
+  '5b': ban(mirrored(U_TURN_LEFT)),
   '6a': ban(PARKING),
   '6b': ring(PARKING),
-  '6c': ring(PARKING + bothSides(BAR)),
-  '7': ban(bothSides(at(20, 0, CAR_FRONT, 0.54))),
-  '8a': banManoeuvre(CHANGE_TO_RIGHT),
-  '8b': banManoeuvre(mirrored(CHANGE_TO_RIGHT)),
+  '6c': ring(PARKING + paired(BAR)),
+  '7': ban(paired(at(20, 0, CAR_FRONT, 0.54))),
+  '8a': ban(CHANGE_TO_RIGHT),
+  '8b': ban(mirrored(CHANGE_TO_RIGHT)),
   '9': ban(LORRY),
   '10': ban(CAR_FRONT),
   '11': ban(CART),
