@@ -25,7 +25,7 @@ export default family(
     onFloor(own.lantern, peach), onFloor(own.tulips, ice), onFloor(own.cactus, butter), onWall(own.hangingPlant, rose),
     onFloor(own.fishbowl, peach), onWall(own.wallClock, mint), onWall('framed-picture', lilac),
     onWall(own.curtains, leaf), onWall(own.cushion, ice), onFloor(own.fan, peach), onFloor('amphora', mint),
-    onFloor('door', ice), onFloor(own.fireplace, leaf),
+    onFloor('door', SAGE), onFloor(own.fireplace, leaf),
 
     onFloor(own.armchair, peach), onFloor(own.chestOfDrawers, DENIM), onFloor(own.desk, mint),
     onFloor(own.rockingChair, butter), onFloor(own.officeChair, ice), onFloor(own.bunkBed, iris),
