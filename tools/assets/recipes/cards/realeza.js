@@ -4,7 +4,7 @@ import * as dress from './portrait/dress.js';
 import { MANLY, SKIN, portrait } from './portrait/face.js';
 import * as hair from './portrait/hair.js';
 import * as hat from './portrait/hats.js';
-import { PURPLE, RED, WHITE, at } from './portrait/paint.js';
+import { PURPLE, RED, WHITE, at, ring } from './portrait/paint.js';
 import * as drawn from './realeza-drawings.js';
 
 const centred = (drawing) => at(CENTRE.x, 0, drawing);

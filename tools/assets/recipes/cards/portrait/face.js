@@ -2,7 +2,8 @@
 //
 // The face spans x = -14 to 14 and y = 18 to 52, with the eyes at y = 36. A piece is an object that gives SVG for
 // any of these layers, from back to front: behind, dress, drape, face, fringe, front.
-import { INK, WHITE, both, dark, dot, line, oval, shape } from './paint.js';
+import { dot, faint, line, shape } from '../../../lib/paint.js';
+import { INK, WHITE, both, dark, ellipse } from './paint.js';
 
 export const SKIN = {
   fair: '#fde0cb',
@@ -39,13 +40,12 @@ const MOUTHS = {
   laugh: (lips) =>
     shape('M-5.2 43.4H5.2Q4.8 49.6 0 49.6T-5.2 43.4z', dark(lips, 0.6)) +
     shape('M-4.4 43.9H4.4L4 45.4H-4z', WHITE) +
-    oval(0, 48.1, 2.6, 1.3, '#f2788a'),
+    ellipse(0, 48.1, 2.6, 1.3, '#f2788a'),
 };
 
 /** The smile lines and crow's feet of age. */
 export const WRINKLES = {
-  face: `<g opacity=".3">${both(line('M5.5 41q2 1.2 2.3 3.8M10.5 37.3l1.6.7M4.5 39.3q1.6.7 3.3 0', INK, 0.5))}
-    ${line('M-5 28q5-1.3 10 0', INK, 0.5)}</g>`,
+  face: faint(0.35, both(line('M5.5 41q2 1.2 2.3 3.8M10.5 37.3l1.6.7M4.5 39.3q1.6.7 3.3 0M0 27.4q3 0 5 .6', INK, 0.5))),
 };
 
 /** The part of an expression that makes a face a man's. */
@@ -61,10 +61,10 @@ export function portrait(skin, pieces, { eyes = 'open', mouth = 'smile', lips = 
     shape('M-5 48H5v5.5Q0 57.5-5 53.5z', shadow),
     layer('dress'),
     layer('drape'),
-    hasEars ? both(oval(14, 37.5, 2.6, 3.5, skin) + oval(14.4, 37.5, 1.2, 2, shadow)) : '',
+    hasEars ? both(ellipse(14, 37.5, 2.6, 3.5, skin) + ellipse(14.4, 37.5, 1.2, 2, shadow)) : '',
     shape(FACE, skin),
-    shape('M14 33C14 45 7.5 52 0 52C7 50 12.5 43 12 26z', shadow, 0.5),
-    both(oval(8.8, 41.6, 2.9, 1.9, '#f2506a', 0.25) + line('M3.4 31.3Q6.4 29.7 9.4 31.4', dark(skin, 0.7), 1)),
+    faint(0.5, shape('M14 33C14 45 7.5 52 0 52C7 50 12.5 43 12 26z', shadow)),
+    both(ellipse(8.8, 41.6, 2.9, 1.9, '#f2506a', 0.25) + line('M3.4 31.3Q6.4 29.7 9.4 31.4', dark(skin, 0.7), 1)),
     EYES[eyes],
     lashes ? LASHES : '',
     line('M-1.6 41Q0 42.3 1.6 41', dark(skin, 0.35), 0.8),

@@ -1,5 +1,6 @@
 // Hairstyles and beards, as pieces of a portrait. Each takes the hair's colour.
-import { GOLD, RED, arc, at, ball, both, dark, dot, light, line, oval, shape, times } from './paint.js';
+import { dot, faint, line, shape, times } from '../../../lib/paint.js';
+import { GOLD, RED, arc, at, ball, both, dark, ellipse, light } from './paint.js';
 
 export const BLACK = '#2b2530';
 export const BROWN = '#5d3826';
@@ -27,9 +28,9 @@ const hairline = (colour) =>
   both(strands('M3 16.5q2 1.5 2.5 4M9 19q2 2 2 5', colour));
 
 const curl = (x, y, r, colour) =>
-  dot(x, y, r, colour) + line(`M${x - r / 2} ${y}a${r / 2} ${r / 2} 0 0 1 ${r * 0.7} ${-r / 2}`, light(colour, 0.17), 0.8);
-const curlyFringe = (colour) =>
-  arc({ y: 33, rx: 14, ry: 12.5, from: -80, count: 8 }, (x, y) => curl(x, y, 4, colour));
+  dot(x, y, r, colour) +
+  line(`M${x - r / 2} ${y}a${r / 2} ${r / 2} 0 0 1 ${r * 0.7} ${-r / 2}`, light(colour, 0.17), 0.8);
+const curlyFringe = (colour) => arc({ y: 33, rx: 14, ry: 12.5, from: -80, count: 8 }, (x, y) => curl(x, y, 4, colour));
 const puff = (x, y, r, colour) =>
   dot(x, y, r, colour) + arc({ y, rx: r, from: 0, to: 336, count: 15 }, (dx, py) => curl(x + dx, py, r * 0.3, colour));
 const knot = (x, y, r, colour) =>
@@ -37,8 +38,10 @@ const knot = (x, y, r, colour) =>
 
 const plait = (colour, tie) =>
   shape('M0 22l-3.5 8h7z', colour) +
-  times(6, (i) => both(at(1.6, 20 - i * 4, oval(0, 0, 2.5, 3.4, dark(colour)) + oval(0, -0.5, 2.1, 2.8, colour), { turn: 35 }))) +
-  oval(0, 24, 2.8, 1.4, tie);
+  times(6, (i) =>
+    both(at(1.6, 20 - i * 4, ellipse(0, 0, 2.5, 3.4, dark(colour)) + ellipse(0, -0.5, 2.1, 2.8, colour), { turn: 35 })),
+  ) +
+  ellipse(0, 24, 2.8, 1.4, tie);
 
 export const cropped = (colour) => ({ fringe: hairline(colour) });
 
@@ -49,7 +52,9 @@ export const pixie = (colour) => ({
 
 export const long = (colour) => ({
   behind: shape('M-17 28H17L21 68H-21z', dark(colour)),
-  drape: both(shape('M12 22C21 26 19 45 22 62Q22 69 15 72C10 64 13 55 11 44z', colour) + strands('M17 42q1 12 0 22', colour)),
+  drape: both(
+    shape('M12 22C21 26 19 45 22 62Q22 69 15 72C10 64 13 55 11 44z', colour) + strands('M17 42q1 12 0 22', colour),
+  ),
   fringe: parting(colour),
   hidesEars: true,
 });
@@ -80,7 +85,7 @@ export const shortCurls = (colour) => ({
 
 export const ringlets = (colour) => ({
   behind:
-    oval(0, 40, 19, 22, dark(colour)) +
+    ellipse(0, 40, 19, 22, dark(colour)) +
     arc({ y: 41, rx: 20, ry: 24, from: -140, count: 17 }, (x, y, i) => curl(x, y, 5.2 + (i % 2), colour)),
   drape: both(curl(15, 47, 4.5, colour) + curl(17, 54, 5, colour) + curl(16, 61, 4.5, colour)),
   fringe: curlyFringe(colour),
@@ -97,7 +102,7 @@ export const puffs = (colour, tie) => ({
 });
 
 export const beehive = (colour) => ({
-  behind: oval(0, 19, 15, 14, colour) + strands('M-10 13Q-2 6 8 9', colour),
+  behind: ellipse(0, 19, 15, 14, colour) + strands('M-10 13Q-2 6 8 9', colour),
   fringe: sweep(colour),
 });
 
@@ -109,7 +114,9 @@ export const ponytail = (colour, tie) => ({
 });
 
 export const pigtails = (colour, tie) => ({
-  behind: both(shape('M14 23C26 14 31 30 28 40Q27 46 30 51C19 50 18 38 17 30z', colour) + strands('M23 25q3 6 1 16', colour)),
+  behind: both(
+    shape('M14 23C26 14 31 30 28 40Q27 46 30 51C19 50 18 38 17 30z', colour) + strands('M23 25q3 6 1 16', colour),
+  ),
   fringe: bangs(colour) + both(ball(16.5, 23.5, 2.6, tie)),
 });
 
@@ -129,12 +136,17 @@ export function beadedBraids(colour, bead = GOLD) {
     const d = `M${2 + i} ${20 - i * 1.6}C${x + 1} ${19 - i * 1.5} ${x} 34 ${x} ${y}`;
     return line(d, colour, 3.6) + line(d, light(colour, 0.14), 1) + ball(x, y, 2, bead) + ball(x, y - 3.6, 2, bead);
   };
-  return { behind: oval(0, 40, 17, 22, colour), drape: both(times(4, braid)), fringe: parting(colour), hidesEars: true };
+  return {
+    behind: ellipse(0, 40, 17, 22, colour),
+    drape: both(times(4, braid)),
+    fringe: parting(colour),
+    hidesEars: true,
+  };
 }
 
 export const mohawk = (colour) => ({
   fringe:
-    shape('M-14 33C-14 22-8 17.5 0 17.5S14 22 14 33Q11 24 0 24T-14 33z', BLACK, 0.4) +
+    faint(0.4, shape('M-14 33C-14 22-8 17.5 0 17.5S14 22 14 33Q11 24 0 24T-14 33z', BLACK)) +
     shape('M-5.5 23L-11 11l5 2-1-8 5 4 2.5-6L3 9l5-4-1 8 5-2-6.5 12L0 27z', colour) +
     strands('M-2 21l-2-8M2 21l1.5-8', colour),
 });
@@ -143,9 +155,16 @@ export const moustache = (colour) => ({
   front: both(shape('M0 42C4 40 6 44 10.5 41.5C9 46.5 3 46 0 43.8z', dark(colour, 0.15))),
 });
 
+export const goatee = (colour) => ({
+  face: shape('M-5 49Q0 51 5 49Q4 56 0 59Q-4 56-5 49z', colour),
+  ...moustache(colour),
+});
+
 export const beard = (colour) => ({
   fringe:
-    shape('M-14.5 36C-17 52-8 60 0 63C8 60 17 52 14.5 36C13 42 10 44 6 44Q5 49.5 0 49.5T-6 44C-10 44-13 42-14.5 36z', colour) +
-    both(line('M9 48q0 4-2.5 7M2.5 53v5', dark(colour, 0.15), 0.8)),
+    shape(
+      'M-14.5 36C-17 52-8 60 0 63C8 60 17 52 14.5 36C13 42 10 44 6 44Q5 49.5 0 49.5T-6 44C-10 44-13 42-14.5 36z',
+      colour,
+    ) + both(line('M9 48q0 4-2.5 7M2.5 53v5', dark(colour, 0.15), 0.8)),
   ...moustache(colour),
 });

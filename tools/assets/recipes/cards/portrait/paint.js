@@ -1,4 +1,6 @@
 // The colours and strokes that portraits are drawn with. A drawing is centred on x = 0, and y runs down the card.
+import { dot, line, placed, shape, times } from '../../../lib/paint.js';
+import { isolate } from '../../../lib/svg.js';
 
 export const INK = '#33222b';
 export const WHITE = '#fffdfa';
@@ -22,23 +24,16 @@ export const CHARCOAL = '#393846';
 
 function mix(colour, target, amount) {
   const channels = colour.match(/\w\w/g).map((hex) => parseInt(hex, 16));
-  return `rgb(${channels.map((channel, i) => Math.round(channel + (target[i] - channel) * amount))})`;
+  const mixed = channels.map((channel, i) => Math.round(channel + (target[i] - channel) * amount));
+  return `#${mixed.map((channel) => channel.toString(16).padStart(2, '0')).join('')}`;
 }
 
 /** Shadows lean to plum, which keeps skin and gold warm where black would make them muddy. */
 export const dark = (colour, amount = 0.22) => mix(colour, [60, 10, 35], amount);
 export const light = (colour, amount = 0.3) => mix(colour, [255, 255, 255], amount);
 
-export const shape = (d, fill, opacity = 1) => `<path d="${d}" fill="${fill}" opacity="${opacity}"/>`;
-
-export const line = (d, stroke, width = 1) =>
-  `<path d="${d}" fill="none" stroke="${stroke}" stroke-width="${width}" ` +
-  'stroke-linecap="round" stroke-linejoin="round"/>';
-
-export const oval = (x, y, rx, ry, fill, opacity = 1) =>
+export const ellipse = (x, y, rx, ry, fill, opacity = 1) =>
   `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" fill="${fill}" opacity="${opacity}"/>`;
-
-export const dot = (x, y, r, fill) => oval(x, y, r, r, fill);
 
 export const ring = (x, y, r, stroke, width) =>
   `<circle cx="${x}" cy="${y}" r="${r}" fill="none" stroke="${stroke}" stroke-width="${width}"/>`;
@@ -49,13 +44,10 @@ export const ball = (x, y, r, colour) =>
   dot(x - r * 0.1, y - r * 0.1, r * 0.85, colour) +
   dot(x - r * 0.35, y - r * 0.35, r * 0.25, light(colour, 0.6));
 
-export const at = (x, y, body, { turn = 0, scale = 1 } = {}) =>
-  `<g transform="translate(${x} ${y}) rotate(${turn}) scale(${scale})">${body}</g>`;
+export const at = (x, y, body, pose) => placed({ x, y, ...pose }, body);
 
 /** One half of a drawing together with its mirror image. */
 export const both = (half) => `${half}<g transform="scale(-1 1)">${half}</g>`;
-
-export const times = (count, draw) => Array.from({ length: count }, (_, i) => draw(i)).join('');
 
 /** Draws `count` things, evenly spread over an arc of an ellipse. Angles are degrees, clockwise from the top. */
 export const arc = ({ y, rx, ry = rx, from, to = -from, count }, draw) =>
@@ -65,13 +57,9 @@ export const arc = ({ y, rx, ry = rx, from, to = -from, count }, draw) =>
     return draw(rx * Math.sin(radians), y - ry * Math.cos(radians), i, angle);
   });
 
-let clips = 0;
-
 /** A shape with a pattern that stops at its edge. */
-export function patterned(d, fill, pattern) {
-  const id = `patterned${clips++}`;
-  return `${shape(d, fill)}<clipPath id="${id}"><path d="${d}"/></clipPath><g clip-path="url(#${id})">${pattern}</g>`;
-}
+export const patterned = (d, fill, pattern) =>
+  shape(d, fill) + isolate(`<clipPath id="edge"><path d="${d}"/></clipPath><g clip-path="url(#edge)">${pattern}</g>`);
 
 export const polkaDots = (colour) =>
   times(180, (i) => dot(-34 + (i % 12) * 6 + (Math.floor(i / 12) % 2) * 3, 3 + Math.floor(i / 12) * 5, 1.2, colour));
