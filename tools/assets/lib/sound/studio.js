@@ -67,6 +67,7 @@ export function master({ channels, samples }, { decibels, fade }) {
 export function mp3({ channels, samples }) {
   const raw = ['-t', 'f32', '-r', `${RATE}`, '-c', `${channels}`, '-'];
   const input = Buffer.from(samples.buffer, samples.byteOffset, samples.byteLength);
-  const wave = run('sox', ['--no-dither', ...raw, '-t', 'wav', '-e', 'signed', '-b', '16', '-'], input);
+  const centred = ['highpass', '20']; // some samples of the bank have a DC offset
+  const wave = run('sox', ['--no-dither', ...raw, '-t', 'wav', '-e', 'signed', '-b', '16', '-', ...centred], input);
   return run('lame', ['--quiet', '--cbr', '-b', `${KILOBITS}`, '--resample', `${RATE / 1000}`, '-', '-'], wave);
 }
