@@ -1,4 +1,5 @@
-// The poseable figure of the sport pictograms, and the strokes that it and its gear are drawn with.
+// The poseable figure of the sport pictograms.
+import { dot, layers, line, moved, oval, shape } from '../../lib/paint.js';
 
 export const INK = '#27304d';
 export const WHITE = '#ffffff';
@@ -16,14 +17,7 @@ export const FAIR = { skin: '#f0b088', hair: '#8a4b20' };
 export const TAN = { skin: '#cf8a55', hair: '#33221a' };
 export const DARK = { skin: '#8a5433', hair: '#1f1715' };
 
-export const line = (d, color, width) =>
-  `<path d="M${d}" fill="none" stroke="${color}" stroke-width="${width}" ` +
-  `stroke-linecap="round" stroke-linejoin="round"/>`;
-export const shape = (d, color) => `<path d="M${d}Z" fill="${color}"/>`;
-export const disc = (x, y, r, color) => `<circle cx="${x}" cy="${y}" r="${r}" fill="${color}"/>`;
-export const ring = (x, y, r, color, width) =>
-  `<circle cx="${x}" cy="${y}" r="${r}" fill="none" stroke="${color}" stroke-width="${width}"/>`;
-export const moved = (transform, ...parts) => `<g transform="${transform}">${parts.join('')}</g>`;
+export const ring = (x, y, r, color, width) => line(oval(x, y, r), color, width);
 
 /** The points of "x,y x,y …". */
 export const points = (text) => (text.match(/\S+/g) ?? []).map((point) => point.split(',').map(Number));
@@ -37,25 +31,25 @@ export const along = (from, to, ...parts) => moved(`translate(${from}) rotate(${
 /** A rounded bar whose half width goes from `first` at `from` to `last` at `to`. */
 export function taper(from, to, first, last, color) {
   const length = distance(from, to);
-  const ends = disc(0, 0, first, color) + disc(length, 0, last, color);
-  return along(from, to, ends, shape(`0,${first} ${length},${last} ${length},${-last} 0,${-first}`, color));
+  const ends = dot(0, 0, first, color) + dot(length, 0, last, color);
+  return along(from, to, ends, shape(`M0,${first} ${length},${last} ${length},${-last} 0,${-first}`, color));
 }
 
 /** `color` as it looks on the far side of a body. */
-export const shaded = (color) =>
+export const darker = (color) =>
   color.replace(/\w\w/g, (hex) => Math.round(parseInt(hex, 16) * 0.84).toString(16).padStart(2, '0'));
 
 /** A head with its crown along the x axis, looking along the y axis. */
-function face({ skin, hair, ponytail, helmet, cap, mask, eyeshade }) {
-  const cover = helmet ?? cap;
+function face({ skin, hair, ponytail, helmet, cap, swimCap, mask, eyeshade }) {
+  const cover = helmet ?? cap ?? swimCap;
   return [
-    ponytail && shape('3.5,-3.5 C7,-9 1,-13 -4,-11.5 C-1,-10 -1,-7 0.5,-4', hair),
-    disc(0, 0, 5, skin),
-    shape('2.6,4.7 A5.4,5.4 0 1 0 -3.2,-4.3 Q-2.6,-1.4 0,-1.2 Q2.4,-0.4 2.6,4.7', cover ?? hair),
-    helmet && shape('1.6,6.4 C9,5.5 9,-7 -1,-6.6 Q1.6,-1 1.6,6.4', helmet) + line('4,3 Q6,0 4,-3', '#ffffff99', 1),
-    cap && line('2.4,0 2.4,7.4', cap, 1.6),
-    eyeshade && line('0.7,-4.8 0.7,4.6', eyeshade, 1.3) + line('0.5,1.8 0.5,4.2', eyeshade, 3.2),
-    mask && disc(0, 0, 5.6, WHITE) + `<ellipse cy="2.2" rx="4.8" ry="3.7" fill="${mask}"/>`,
+    ponytail && shape('M3.5,-3.5 C7,-9 1,-13 -4,-11.5 C-1,-10 -1,-7 0.5,-4', hair),
+    dot(0, 0, 5, skin),
+    shape('M2.6,4.7 A5.4,5.4 0 1 0 -3.2,-4.3 Q-2.6,-1.4 0,-1.2 Q2.4,-0.4 2.6,4.7', cover ?? hair),
+    helmet && shape('M1.6,6.4 C9,5.5 9,-7 -1,-6.6 Q1.6,-1 1.6,6.4', helmet) + line('M4,3 Q6,0 4,-3', '#ffffff99', 1),
+    cap && line('M2.4,0 2.4,7.4', cap, 1.6),
+    eyeshade && line('M0.7,-4.8 0.7,4.6', eyeshade, 1.3) + line('M0.5,1.8 0.5,4.2', eyeshade, 3.2),
+    mask && dot(0, 0, 5.6, WHITE) + shape(oval(0, 2.2, 4.8, 3.7), mask),
   ];
 }
 
@@ -69,21 +63,21 @@ export function athlete(pose, look) {
   const [[shoulder, hip], nearArm, farArm, nearLeg = [], farLeg = []] = pose.split('|').map(points);
   const head = look.head ?? between(shoulder, hip, (-9.4 * size) / distance(shoulder, hip));
   const bar = (from, to, first, last, color) => taper(from, to, first * size, last * size, color);
-  const upright = (from, to, parts) => along(from, to, moved(`scale(${size} ${size * facing})`, ...parts));
+  const upright = (from, to, parts) => along(from, to, moved(`scale(${size} ${size * facing})`, parts));
 
   function arm([elbow, hand], tone) {
     if (!elbow) return [];
     const color = tone(sleeves ?? skin);
     return [
       bar(shoulder, elbow, 2.7, 2.1, color),
-      hand && bar(elbow, hand, 2.1, 1.6, color) + disc(...hand, 2 * size, tone(skin)),
+      hand && bar(elbow, hand, 2.1, 1.6, color) + dot(...hand, 2 * size, tone(skin)),
     ];
   }
 
   function leg([knee, foot], tone) {
     if (!knee) return [];
     const color = tone(trousers ?? skin);
-    const shoe = look.pointed ? line('0,0 3.4,-0.5', tone(shoes), 3) : line('0.4,0.4 1.6,-3.8', tone(shoes), 3.5);
+    const shoe = look.pointed ? line('M0,0 3.4,-0.5', tone(shoes), 3) : line('M0.4,0.4 1.6,-3.8', tone(shoes), 3.5);
     return [
       bar(hip, knee, 4, 2.9, color),
       foot && bar(knee, foot, 2.9, 1.8, color) + upright(foot, between(knee, foot, 2), [shoe]),
@@ -93,26 +87,23 @@ export function athlete(pose, look) {
 
   const lit = (color) => color;
   const waist = between(shoulder, hip, 0.8);
-  return [
-    arm(farArm, shaded),
-    leg(farLeg, shaded),
+  return layers(
+    arm(farArm, darker),
+    leg(farLeg, darker),
     leg(nearLeg, lit),
-    bar(shoulder, head, 2, 2, shaded(skin)),
+    bar(shoulder, head, 2, 2, darker(skin)),
     bar(between(shoulder, hip, 0.08), waist, 5.1, 4.2, shirt),
-    belt && upright(waist, shoulder, [line('-1,-4 -1,4 M-7,2.5 -1,2 -5.5,6', belt, 1.9)]),
-    upright(head, between(shoulder, head, 2), face(look).filter(Boolean)),
+    belt && upright(waist, shoulder, [line('M-1,-4 -1,4 M-7,2.5 -1,2 -5.5,6', belt, 1.9)]),
+    upright(head, between(shoulder, head, 2), face(look)),
     arm(nearArm, lit),
-  ]
-    .flat()
-    .filter(Boolean)
-    .join('');
+  );
 }
 
 /** Barefoot and with pointed toes, as gymnasts and divers are. */
 export const leotard = (person, color) =>
   ({ ...person, shirt: color, shorts: color, shoes: person.skin, pointed: true });
 
-export const swimmer = (person, helmet) => ({ ...leotard(person, INK), shirt: person.skin, helmet });
+export const swimmer = (person, swimCap) => ({ ...leotard(person, INK), shirt: person.skin, swimCap });
 
 /** Covered to wrists and ankles, and barefoot. */
 export const robed = (person, color) =>
@@ -120,3 +111,5 @@ export const robed = (person, color) =>
 
 export const rider = (person, coat) =>
   ({ ...robed(person, coat), trousers: '#e9d7ae', shoes: INK, cap: INK, size: 0.7 });
+
+export const fencer = (person) => ({ ...robed(person, WHITE), shoes: WHITE, mask: INK });

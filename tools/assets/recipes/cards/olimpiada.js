@@ -1,7 +1,8 @@
 // The sports of the summer games: a pictogram of each, under the name of its file.
 import { icon } from '../../lib/icons.js';
+import { dot, line, moved, oval, shape } from '../../lib/paint.js';
 import { BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW } from './athlete.js';
-import { DARK, FAIR, TAN, athlete, disc, leotard, line, moved, rider, ring, robed, shape, swimmer } from './athlete.js';
+import { DARK, FAIR, TAN, athlete, fencer, leotard, rider, ring, robed, swimmer } from './athlete.js';
 import { BOARDS, DUSK, GRASS, LEMON, LILAC, MAT, MINT, PEACH, ROAD, ROSE, SAND, SKY } from './athlete-gear.js';
 import * as gear from './athlete-gear.js';
 
@@ -13,13 +14,13 @@ const SPORTS = {
   Atletismo: [
     LEMON,
     gear.lanes(),
-    line('7,24 h10 M5,32 h12 M9,40 h10', ORANGE, 1.5),
+    line('M7,24 h10 M5,32 h12 M9,40 h10', ORANGE, 1.5),
     athlete('45,22 37,39 | 34,23 27,31 | 53,30 61,22 | 51,42 48,56 | 29,51 17,59', { ...DARK, shirt: GREEN }),
   ],
   Badminton: [
     MINT,
     ground('#3fa985'),
-    gear.racket('25,22 42,6', RED),
+    gear.racket('24,24 42,9', RED),
     athlete('30,35 32,50 | 20,32 24,23 | 40,34 49,29 | 44,53 46,65 | 24,58 13,64', {
       ...TAN,
       shirt: RED,
@@ -28,9 +29,9 @@ const SPORTS = {
     }),
     moved(
       'translate(58 22) rotate(42)',
-      shape('-2.6,0 -7.5,-15 Q0,-18 7.5,-15 L2.6,0', WHITE),
-      line('-2.6,0 -7.5,-15 Q0,-18 7.5,-15 L2.6,0 M-1,0 -2.6,-16 M1,0 2.6,-16', BLUE, 0.8),
-      shape('-3,0 a3,4 0 0 0 6,0', RED),
+      shape('M-2.6,0 -7.5,-15 Q0,-18 7.5,-15 L2.6,0', WHITE),
+      line('M-2.6,0 -7.5,-15 Q0,-18 7.5,-15 L2.6,0 M-1,0 -2.6,-16 M1,0 2.6,-16', BLUE, 0.8),
+      shape('M-3,0 a3,4 0 0 0 6,0', RED),
     ),
   ],
   Basquete: [
@@ -42,25 +43,25 @@ const SPORTS = {
   ],
   boxe: [
     LEMON,
-    line('0,34 H80 M0,44 H80 M0,54 H80', '#e9b95a', 1.4),
+    line('M0,34 H80 M0,44 H80 M0,54 H80', '#e9b95a', 1.4),
     ground(MAT),
     athlete('35,24 32,42 | 37,35 45,32 | 47,23 58,21 | 42,52 44,65 | 25,53 17,64', {
       ...TAN,
       shirt: BLUE,
       size: 1.12,
     }),
-    plainBall(62, 21, 6.2, RED),
-    plainBall(47, 31, 5.6, RED),
+    gear.glove('56,21.5 63,20.5', RED),
+    gear.glove('43,33 49,30.5', RED),
   ],
   CanoagemSlalon: [
     MINT,
-    ...[58, 71].map((x) => line(`${x},0 V36`, WHITE, 2.8) + line(`${x},7 v4 m0,8 v4 m0,8 v4`, GREEN, 2.8)),
+    ...[58, 71].map((x) => line(`M${x},0 V36`, WHITE, 2.8) + line(`M${x},7 v4 m0,8 v4 m0,8 v4`, GREEN, 2.8)),
     moved(
       'rotate(16 40 50)',
-      athlete('32,32 32,49 | 39,39 45,37 | 29,24 31,17', { ...FAIR, shirt: BLUE, helmet: YELLOW, head: [36, 23] }),
+      athlete('29,32 29,49 | 36,39 44,37 | 35,27 40,19', { ...FAIR, shirt: BLUE, helmet: YELLOW, head: [28, 23] }),
       gear.hull(47, RED),
-      gear.paddle('38,27 57,54', YELLOW),
-      gear.paddle('38,27 23,6', YELLOW),
+      gear.paddle('42,28 50,58', YELLOW),
+      gear.paddle('42,28 36,6', YELLOW),
     ),
     water(58, '#12a5b4'),
     spray('9,50 13,53 70,50 74,46'),
@@ -74,7 +75,7 @@ const SPORTS = {
   ],
   CiclismoBMX: [
     ROSE,
-    shape('0,75 V60 Q12,54 22,66 T52,70 T80,60 V75', WOOD),
+    shape('M0,75 V60 Q12,54 22,66 T52,70 T80,60 V75', WOOD),
     moved(
       'translate(2 -1) rotate(-22 40 45) translate(4 4) scale(.9)',
       gear.bicycle(GREEN, { radius: 8.5, tyre: 3.4 }),
@@ -89,14 +90,14 @@ const SPORTS = {
   CiclismoDeEstrada: [
     SKY,
     ground(ROAD, 60),
-    line('4,70 h12 m10,0 h12 m10,0 h12 m10,0 h8', WHITE, 1.3),
+    line('M4,70 h12 m10,0 h12 m10,0 h12 m10,0 h8', WHITE, 1.3),
     gear.bicycle(RED),
     cyclist('46,22 31,31 | 49,31 58,33 |', { ...FAIR, shirt: YELLOW, helmet: RED }),
   ],
   CiclismoMontainBike: [
     LEMON,
-    shape('0,50 16,16 30,36 56,8 80,44 V75 H0', '#a9d8a0'),
-    shape('0,55 22,60 30,65 52,67 60,73 80,75 H0', WOOD),
+    shape('M0,50 16,16 30,36 56,8 80,44 V75 H0', '#a9d8a0'),
+    shape('M0,55 22,60 30,65 52,67 60,73 80,75 H0', WOOD),
     moved(
       'rotate(16 40 45) translate(4 3) scale(.9)',
       gear.bicycle(BLUE, { tyre: 3.8 }),
@@ -105,15 +106,15 @@ const SPORTS = {
   ],
   CiclismoPista: [
     LILAC,
-    shape('0,50 Q40,62 80,52 V75 H0', BOARDS),
-    line('0,64 Q40,74 80,66', BLUE, 1.5),
+    shape('M0,50 Q40,62 80,52 V75 H0', BOARDS),
+    line('M0,64 Q40,74 80,66', BLUE, 1.5),
     gear.bicycle(RED, { fill: '#46527d' }),
-    cyclist('48,25 31,30 | 51,33 61,33 |', { ...DARK, shirt: PINK, sleeves: PINK, helmet: WHITE, head: [56, 20] }),
+    cyclist('48,25 31,30 | 51,33 61,33 |', { ...DARK, shirt: PINK, sleeves: PINK, helmet: BLUE, head: [56, 20] }),
   ],
   Esgrima: [
     DUSK,
     ground('#4d66a8'),
-    athlete('33,30 28,47 | 43,31 52,29 | 22,29 17,20 | 44,49 46,63 | 19,56 8,63', { ...robed(FAIR, WHITE), mask: INK }),
+    athlete('33,30 28,47 | 43,31 52,29 | 22,29 17,20 | 44,49 46,63 | 19,56 8,63', fencer(FAIR)),
     gear.sword('52,29 76,20'),
   ],
   Futebol: [
@@ -129,7 +130,7 @@ const SPORTS = {
   ],
   GinasticaArtistica: [
     PEACH,
-    line('15,0 V20 M65,0 V20', STEEL, 1.5),
+    line('M15,0 V20 M65,0 V20', STEEL, 1.5),
     ring(15, 25, 4.6, WOOD, 2),
     ring(65, 25, 4.6, WOOD, 2),
     athlete('40,26 40,42 | 28,28 16,29 | 52,28 64,29 | 38.6,54 39,66 | 42,54 41.6,66', {
@@ -141,16 +142,17 @@ const SPORTS = {
   ],
   GinasticaDeTrampolim: [
     MINT,
-    line('17,62 14,71 M63,62 66,71', INK, 2),
-    `<ellipse cx="40" cy="61" rx="28" ry="5" fill="${INK}" stroke="${BLUE}" stroke-width="3"/>`,
-    line('33,46 v5 M40,45 v8 M47,46 v5', GREEN, 1.4),
+    line('M17,62 14,71 M63,62 66,71', INK, 2),
+    shape(oval(40, 61, 29.5, 6.5), BLUE),
+    shape(oval(40, 61, 26, 3.6), INK),
+    line('M33,46 v5 M40,45 v8 M47,46 v5', GREEN, 1.4),
     athlete('40,21 40,36 | 49,22 58,25 | 31,22 22,25 | 53,35 65,31 | 27,35 15,31', leotard(FAIR, PURPLE)),
   ],
   GinasticaRitmica: [
     ROSE,
     ground('#eda3c0', 65),
-    line('58,9 C78,2 78,24 66,25 S58,40 68,40 S76,58 60,57', PURPLE, 2.4),
-    line('51,16 58,9', INK, 1),
+    line('M58,9 C78,2 78,24 66,25 S58,40 68,40 S76,58 60,57', PURPLE, 2.4),
+    line('M51,16 58,9', INK, 1),
     athlete('38,25 36,40 | 46,23 52,15 | 29,24 20,20 | 37,53 37,65 | 23,41 12,33', {
       ...leotard(FAIR, PINK),
       ponytail: true,
@@ -158,17 +160,17 @@ const SPORTS = {
     }),
   ],
   Golfe: [
-    SKY,
-    shape('0,60 Q40,52 80,58 V75 H0', GRASS),
-    line('66,62 V30', INK, 1.3),
-    shape('66,29 77,34 66,39', RED),
-    line('42,15 12,7', INK, 1.3),
-    line('12,7 9,12', INK, 3.2),
+    LEMON,
+    shape('M0,60 Q40,52 80,58 V75 H0', GRASS),
+    line('M66,62 V30', INK, 1.3),
+    shape('M66,29 77,34 66,39', RED),
+    line('M42,15 12,7', INK, 1.3),
+    line('M12,7 9,12', INK, 3.2),
     athlete('33,28 34,44 | 44,26 42,16 | 41,22 42,16 | 36,55 36,66 | 30,56 20,63', {
       ...FAIR,
       shirt: PINK,
       trousers: INK,
-      cap: WHITE,
+      cap: BLUE,
       head: [30, 19],
     }),
     plainBall(57, 64, 3, WHITE),
@@ -185,7 +187,7 @@ const SPORTS = {
     ground(SAND),
     gear.horse('57,48 55,57 | 46,56 46,66 | 21,55 21,66 | 29,54 26,62', '#3d3a4b', '#15131c'),
     athlete('35,19 35,31 | 39,26 45,27 | | 41,37 38,46', rider(FAIR, BLUE)),
-    shape('31.8,11 V5 h6.4 V11', INK),
+    shape('M31.8,11 V5 h6.4 V11', INK),
   ],
   HipismoCCE: [
     MINT,
@@ -197,9 +199,9 @@ const SPORTS = {
   HipismoSaltos: [
     SKY,
     ground(GRASS, 66),
-    line('44,57 H76 M44,64 H76', WHITE, 3),
-    line('50,57 h4 m10,0 h4 M50,64 h4 m10,0 h4', RED, 3),
-    line('44,53 V70 M75,53 V70', BLUE, 2.6),
+    line('M44,57 H76 M44,64 H76', WHITE, 3),
+    line('M50,57 h4 m10,0 h4 M50,64 h4 m10,0 h4', RED, 3),
+    line('M44,53 V70 M75,53 V70', BLUE, 2.6),
     moved(
       'translate(2 0) rotate(-20 36 42)',
       gear.horse('58,46 53,53 | 60,42 59,50 | 16,52 7,58 | 20,54 12,61', '#8d4d26'),
@@ -209,7 +211,7 @@ const SPORTS = {
   HoqueiSobreGrama: [
     PEACH,
     ground(GRASS, 50),
-    line('42,36 57,63 q3,4 6,-1', INK, 2.6),
+    line('M42,36 57,63 q3,4 6,-1', INK, 2.6),
     athlete('40,25 26,37 | 43,36 48,46 | 36,33 43,38 | 38,48 35,63 | 20,50 9,58', {
       ...FAIR,
       shirt: ORANGE,
@@ -251,11 +253,15 @@ const SPORTS = {
   ],
   MaratonasAquaticas: [
     PEACH,
-    disc(16, 16, 8, YELLOW),
-    line('66,28 V10', INK, 1.2),
-    shape('66,9 76,13 66,17', RED),
-    shape('57,48 62,26 h8 l5,22', ORANGE),
-    athlete('33,43 15,51 | 29,29 42,24 | 43,51 55,52 | 4,54 -6,56', { ...swimmer(DARK, YELLOW), head: [44, 39], size: 1.15 }),
+    dot(16, 16, 8, YELLOW),
+    line('M66,28 V10', INK, 1.2),
+    shape('M66,9 76,13 66,17', RED),
+    shape('M57,48 62,26 h8 l5,22', ORANGE),
+    athlete('33,43 15,51 | 29,29 42,24 | 43,51 55,52 | 4,54 -6,56', {
+      ...swimmer(DARK, YELLOW),
+      head: [44, 39],
+      size: 1.15,
+    }),
     water(47, '#11609f'),
   ],
   NadoSincronizado: [
@@ -263,7 +269,7 @@ const SPORTS = {
     ...[23, 55].map((x) =>
       moved(
         `translate(${x})`,
-        athlete('0,33 0,50 | 9,26 13,15 | -9,26 -12,15', { ...leotard(TAN, PINK), helmet: PURPLE }),
+        athlete('0,33 0,50 | 9,26 13,15 | -9,26 -12,15', { ...leotard(TAN, PINK), swimCap: PURPLE }),
       ),
     ),
     water(50, '#16b3c9'),
@@ -283,13 +289,15 @@ const SPORTS = {
   ],
   PentatloModerno: [
     LILAC,
+    shape('M40,6 74,30 61,69 H19 L6,30', PURPLE),
+    line('M40,6 74,30 61,69 H19 L6,30 Z', PURPLE, 4),
     ...[
-      ['mdi:fencing', RED, 40, 17],
-      ['mdi:swim', BLUE, 63, 32],
-      ['mdi:horse-human', WOOD, 54, 57],
-      ['mdi:target', INK, 26, 57],
-      ['mdi:run', GREEN, 17, 32],
-    ].map(([name, color, x, y]) => disc(x, y, 12.5, color) + icon(name, { x, y, size: 19, color: WHITE })),
+      ['mdi:fencing', YELLOW, 40, 20],
+      ['mdi:swim', WHITE, 60, 34],
+      ['mdi:horse-human', WHITE, 52, 57],
+      ['mdi:target', YELLOW, 29, 57],
+      ['mdi:run', WHITE, 21, 34],
+    ].map(([name, color, x, y]) => icon(name, { x, y, size: 22, color })),
   ],
   PoloAquatico: [
     MINT,
@@ -306,9 +314,9 @@ const SPORTS = {
     gear.paddle('43,35 12,68', WHITE),
   ],
   Rugbi: [
-    SKY,
+    '#9fd0f2',
     ground(GRASS, 58),
-    line('61,58 V10 M74,58 V10 M61,38 H74', WHITE, 2.2),
+    line('M61,58 V10 M74,58 V10 M61,38 H74', WHITE, 2.2),
     athlete('39,24 29,40 | 33,35 44,38 | 49,25 58,22 | 42,48 39,62 | 22,51 9,54', {
       ...DARK,
       shirt: RED,
@@ -320,7 +328,7 @@ const SPORTS = {
   ],
   SaltosOrnamentais: [
     LILAC,
-    shape('0,16 H24 v4 H9 V75 H0', STEEL),
+    shape('M0,16 H24 v4 H9 V75 H0', STEEL),
     athlete('52,38 45,23 | 58,47 59,57 | | 35,15 25,8 | 36,14 27,6', { ...leotard(TAN, RED), head: [52.5, 47] }),
     water(63),
     spray('50,59 46,56 67,58 70,54'),
@@ -338,7 +346,7 @@ const SPORTS = {
     }),
   ],
   Tenis: [
-    LEMON,
+    SKY,
     ground('#dd7355', 58),
     gear.racket('51,31 69,14', BLUE),
     athlete('31,25 29,42 | 41,33 51,31 | 21,27 13,22 | 41,50 43,64 | 22,53 11,61', {
@@ -385,18 +393,26 @@ const SPORTS = {
       gear.bicycle(RED, { tyre: 3 }),
       cyclist('46,22 31,31 | 49,31 58,33 |', { ...TAN, shirt: GREEN, helmet: RED, size: 1 }),
     ),
-    athlete('62,18 58,29 | 55,19 51,24 | 67,24 72,19 | 67,32 65,41 | 54,37 47,41', { ...TAN, shirt: GREEN, size: 0.68 }),
-    athlete('40,58 25,62 | 35,48 46,46 | 50,62 60,62 | 15,63 6,61', { ...swimmer(TAN, RED), head: [48, 55], size: 0.85 }),
+    athlete('62,18 58,29 | 55,19 51,24 | 67,24 72,19 | 67,32 65,41 | 54,37 47,41', {
+      ...TAN,
+      shirt: GREEN,
+      size: 0.68,
+    }),
+    athlete('40,58 25,62 | 35,48 46,46 | 50,62 60,62 | 15,63 6,61', {
+      ...swimmer(TAN, RED),
+      head: [48, 55],
+      size: 0.85,
+    }),
     water(61),
   ],
   Vela: [
     SKY,
-    shape('45,5 Q26,20 20,44 H45', RED),
-    shape('48,10 Q68,26 71,45 H48', YELLOW),
-    line('46.5,5 V54', INK, 1.6),
+    shape('M45,5 Q26,20 20,44 H45', RED),
+    shape('M48,10 Q68,26 71,45 H48', YELLOW),
+    line('M46.5,5 V54', INK, 1.6),
     athlete('15,42 25,51 | 23,46 31,45 | | 35,49 41,54', { ...FAIR, shirt: BLUE, size: 0.78 }),
-    shape('12,53 H74 Q68,64 56,64 H18', WHITE),
-    line('14,55 H71', INK, 1.5),
+    shape('M12,53 H74 Q68,64 56,64 H18', WHITE),
+    line('M14,55 H71', INK, 1.5),
     water(62),
   ],
   Volei: [

@@ -1,7 +1,8 @@
 // Para sports: a pictogram of each.
+import { dot, line, moved, shape } from '../../lib/paint.js';
 import { padded } from '../../lib/svg.js';
 import { BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW } from './athlete.js';
-import { DARK, FAIR, TAN, athlete, disc, line, moved, rider, ring, robed, shape, swimmer } from './athlete.js';
+import { DARK, FAIR, TAN, athlete, fencer, rider, ring, robed, swimmer } from './athlete.js';
 import { BOARDS, DUSK, GRASS, LEMON, LILAC, MAT, MINT, PEACH, ROAD, ROSE, SKY } from './athlete-gear.js';
 import * as gear from './athlete-gear.js';
 
@@ -18,7 +19,7 @@ const SPORTS = {
     LEMON,
     gear.lanes(),
     wheel(66, 58, 7.5),
-    line('24,48 60,47 66,58', RED, 2.6),
+    line('M24,48 60,47 66,58', RED, 2.6),
     athlete('39,28 23,39 | 28,23 22,32 | | 37,45 27,51', { ...DARK, shirt: GREEN, helmet: YELLOW, head: [49, 25] }),
     wheel(23, 53, 13, { tyre: 2.4 }),
     ring(23, 53, 7, RED, 1.6),
@@ -26,7 +27,7 @@ const SPORTS = {
   bladeSprint: [
     SKY,
     gear.lanes(),
-    line('50,42 51,50 C43,56 46,62 56,60 M29,50 23,54 C14,50 11,58 17,66', INK, 2.8),
+    line('M50,42 51,50 C43,56 46,62 56,60 M29,50 23,54 C14,50 11,58 17,66', INK, 2.8),
     athlete('45,22 37,39 | 34,23 27,31 | 53,30 61,22 | 50,42 | 29,50', { ...FAIR, shirt: RED, ponytail: true }),
   ],
   basketball: [
@@ -46,16 +47,16 @@ const SPORTS = {
   fencing: [
     DUSK,
     ground('#4d66a8'),
-    seated(22, '30,28 | 40,29 50,27 | 20,25 15,17', { ...robed(FAIR, WHITE), mask: INK, frame: YELLOW }),
+    seated(22, '30,28 | 40,29 50,27 | 20,25 15,17', { ...fencer(FAIR), frame: YELLOW }),
     gear.sword('50,27 76,17'),
   ],
   rugby: [
     MINT,
     ground(MAT),
-    shape('61,66 67,46 73,66', ORANGE),
-    line('65.4,55 h3.2', WHITE, 2),
+    shape('M61,66 67,46 73,66', ORANGE),
+    line('M65.4,55 h3.2', WHITE, 2),
     seated(28, '34,26 | 38,36 47,33 | 44,25 50,20', { ...FAIR, shirt: BLUE, frame: INK, guard: RED, size: 1.1 }),
-    line('40,60 h12 v5 H42', STEEL, 2.2),
+    line('M40,60 h12 v5 H42', STEEL, 2.2),
     ball('volleyball', 54, 27, 15),
   ],
   archery: [
@@ -91,12 +92,12 @@ const SPORTS = {
   ],
   handcycling: [
     MINT,
-    shape('0,44 Q20,18 42,38 Q60,22 80,36 V75 H0', '#9bd6a6'),
+    shape('M0,44 Q20,18 42,38 Q60,22 80,36 V75 H0', '#9bd6a6'),
     ground(ROAD, 58),
-    line('9,50 V12', INK, 1),
-    shape('9,11 21,15 9,20', ORANGE),
+    line('M9,50 V12', INK, 1),
+    shape('M9,11 21,15 9,20', ORANGE),
     wheel(62, 53, 11),
-    line('16,53 30,57 46,55 62,53 47,33', RED, 2.6),
+    line('M16,53 30,57 46,55 62,53 47,33', RED, 2.6),
     athlete('23,37 34,50 | 35,37 45,31 | | 48,49 61,50', { ...TAN, shirt: YELLOW, helmet: BLUE, head: [21, 27] }),
     wheel(17, 55, 10),
   ],
@@ -105,7 +106,7 @@ const SPORTS = {
     ground(BOARDS, 60),
     wheel(14, 56, 9.5, { fill: '#46527d' }),
     wheel(66, 56, 9.5),
-    line('14,56 H48 L62,42 H21 L26,56 M43,42 48,56 M66,56 60,36 h4 M14,56 21,42', RED, 2.2),
+    line('M14,56 H48 L62,42 H21 L26,56 M43,42 48,56 M66,56 60,36 h4 M14,56 21,42', RED, 2.2),
     athlete('30,25 20,37 | 34,33 40,37 | | 30,44 27,54', { ...DARK, shirt: BLUE, helmet: YELLOW, size: 0.8 }),
     athlete('53,25 42,37 | 56,33 63,36 | | 52,44 49,54', { ...FAIR, shirt: BLUE, helmet: YELLOW, size: 0.8 }),
   ],
@@ -120,7 +121,7 @@ const SPORTS = {
       size: 1.1,
     }),
     ball('soccer-ball', 63, 60, 17),
-    line('62,47 q7,-1 11,5 M63,43 q8,-1 13,5', INK, 1),
+    line('M62,47 q7,-1 11,5 M63,43 q8,-1 13,5', INK, 1),
   ],
   goalball: [
     LEMON,
@@ -145,12 +146,10 @@ const SPORTS = {
   powerlifting: [
     ROSE,
     ground(MAT, 64),
-    line('14,56 V68 M66,56 V68', INK, 2.6),
-    line('8,54 H72', RED, 4.5),
-    athlete('27,47 45,47 | 31,36 30,25 | | 58,48 | 57,46', { ...DARK, shirt: GREEN, facing: 1, size: 1.15 }),
-    disc(30, 19, 13, INK),
-    disc(30, 19, 10.5, BLUE),
-    disc(30, 19, 3, WHITE),
+    line('M14,56 V68 M66,56 V68', INK, 2.6),
+    line('M8,54 H72', RED, 4.5),
+    athlete('27,47 45,47 | 25,36 27,25 | 38,37 44,23 | 58,48 | 57,46', { ...DARK, shirt: GREEN, size: 1.15 }),
+    moved('translate(4 3) rotate(-8 30 22) scale(.8 1)', gear.barbell(21)),
   ],
   sittingVolleyball: [
     PEACH,
@@ -193,23 +192,23 @@ const SPORTS = {
   ],
   sitSki: [
     '#a9d4f5',
-    shape('0,40 80,68 V75 H0', WHITE),
-    line('68,50 V16', RED, 1.6),
-    shape('68,16 h9 v10 h-9', RED),
+    shape('M0,40 80,68 V75 H0', WHITE),
+    line('M68,50 V16', RED, 1.6),
+    shape('M68,16 h9 v10 h-9', RED),
     moved(
       'rotate(19 40 50)',
-      line('10,60 H58 q6,0 8,-4', BLUE, 2.6),
-      line('28,49 36,54 30,59', INK, 2.4),
-      athlete('31,26 27,42 | 38,34 46,33 | | 41,41 51,49', { ...robed(FAIR, RED), trousers: INK, helmet: YELLOW }),
-      shape('20,38 Q20,52 32,51 H55 Q52,42 42,43 H28', YELLOW),
-      line('46,33 44,56 m-4,0 h9', INK, 1.4),
+      line('M10,60 H58 q6,0 8,-4', BLUE, 2.6),
+      line('M28,49 36,54 30,59', INK, 2.4),
+      athlete('31,26 27,42 | 38,34 46,33 | | 41,42', { ...robed(FAIR, RED), trousers: INK, helmet: YELLOW }),
+      shape('M20,38 Q20,52 32,51 H55 Q52,42 42,43 H28', YELLOW),
+      line('M46,33 52,55 m-4,0 h9', INK, 1.4),
     ),
   ],
   iceHockey: [
     LILAC,
     ground('#f2fbff', 50),
-    line('0,70 80,54', '#f4a3a0', 2),
-    line('13,63 H34 M19,58 v5 M29,58 v5 M16,58 H54', STEEL, 2.2),
+    line('M0,70 80,54', '#f4a3a0', 2),
+    line('M13,63 H34 M19,58 v5 M29,58 v5 M16,58 H54', STEEL, 2.2),
     athlete('28,33 22,52 | 38,40 47,39 | 18,35 12,42 | 36,52 49,54', {
       ...robed(TAN, BLUE),
       trousers: INK,
@@ -217,14 +216,14 @@ const SPORTS = {
       helmet: RED,
       size: 1.2,
     }),
-    line('45,35 59,62 h7 M13,39 6,60', WOOD, 2.2),
-    line('69,66 h4', INK, 3.6),
+    line('M45,35 59,62 h7 M13,39 6,60', WOOD, 2.2),
+    line('M69,66 h4', INK, 3.6),
   ],
   curling: [
     SKY,
     ground('#f2fbff', 54),
-    moved('translate(62 64) scale(1 .36)', ring(0, 0, 17, BLUE, 6), disc(0, 0, 7, RED)),
-    line('38,33 60,50', INK, 1.6),
+    moved('translate(62 64) scale(1 .36)', ring(0, 0, 17, BLUE, 6), dot(0, 0, 7, RED)),
+    line('M38,33 60,50', INK, 1.6),
     seated(20, '24,26 | 31,34 40,35 |', { ...DARK, shirt: GREEN, sleeves: GREEN, frame: RED }),
     ball('curling-stone', 62, 54, 22),
   ],
