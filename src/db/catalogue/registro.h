@@ -9,8 +9,10 @@
 void carregaMundos(Banco& banco);
 
 // The worlds that are older than the game against the clock get their rows for it in two steps, each of
-// which a file goes through once.
-void incluiContraOTempoDosMundosAntigos(Banco& banco);
+// which a file goes through once: the first with its row of tbUltimoAcesso, the second while "Música" has no
+// saved game.
+void incluiProgressoDosMundosAntigos(Banco& banco);
+void incluiJogosSalvosDosMundosAntigos(Banco& banco);
 
 // Stores a world's pairs when it is first played; true when it did.
 bool carregaMundoSelecionado(Banco& banco, std::string_view nome);
