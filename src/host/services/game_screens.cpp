@@ -1,0 +1,80 @@
+#include "host/services/game_screens.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config.h"
+
+namespace host {
+namespace {
+
+constexpr int kTimesPerBoard = 5;
+constexpr std::array kMedals = {palette::kGold, palette::kSilver, palette::kBronze};
+
+constexpr Traducao kNoTimes{"Ainda não há tempos.\nTermine um mundo e o seu tempo aparecerá aqui.",
+                            "Todavía no hay tiempos.\nTermina un mundo y tu tiempo aparecerá aquí.",
+                            "No times yet.\nFinish a world and your time will show here."};
+constexpr Traducao kTally{"{} de {} desbloqueadas", "{} de {} desbloqueados", "{} of {} unlocked"};
+constexpr Traducao kUnlockedOn{"Desbloqueada em {}", "Desbloqueado el {}", "Unlocked on {}"};
+constexpr Traducao kLocked{"Bloqueada", "Bloqueado", "Locked"};
+
+// The Portuguese name is the achievement's key.
+constexpr auto kAchievementNames = std::to_array<Traducao>({
+    {"Treino", "Entrenamiento", "Training"},
+    {"Um Mundo", "Un Mundo", "One World"},
+    {"Quatro Mundos", "Cuatro Mundos", "Four Worlds"},
+    {"Todos os Mundos", "Todos los Mundos", "All Worlds"},
+    {"Jogador x Computador", "Jugador x Computadora", "Player vs Computer"},
+    {"Um Mundo Contra o Tempo", "Un Mundo Contra el Tiempo", "One World Against the Clock"},
+});
+
+std::string achievementName(std::string_view key, Lingua language) {
+    const auto* name = std::ranges::find(kAchievementNames, key, &Traducao::pt);
+    return name != kAchievementNames.end() ? (*name)[language] : std::string(key);
+}
+
+// A player's database may hold an id that this build no longer knows.
+std::string boardName(const std::string& id) {
+    const auto* board = std::ranges::find(config::leaderboards, id, &config::ServiceId::id);
+    return board != config::leaderboards.end() ? std::string(board->key) : id;
+}
+
+}  // namespace
+
+void listLeaderboards(ListScreen& screen, const Records& records) {
+    for (const auto& [id, times] : records.times) {
+        ListSection section{.heading = boardName(id)};
+        for (const auto& score : bestScores(records, id, kTimesPerBoard)) {
+            const size_t place = section.rows.size();
+            section.rows.push_back({.badge = std::to_string(score.rank),
+                                    .badgeColor = place < kMedals.size() ? kMedals[place] : palette::kFaint,
+                                    .label = score.player,
+                                    .value = score.formatted});
+        }
+        screen.sections.push_back(std::move(section));
+    }
+    std::ranges::sort(screen.sections, {}, &ListSection::heading);
+    if (screen.sections.empty()) screen.notice = kNoTimes[screen.language];
+}
+
+void listAchievements(ListScreen& screen, const Records& records) {
+    ListSection section;
+    int count = 0;
+    for (const config::ServiceId& achievement : config::achievements) {
+        ListRow row{.badgeColor = palette::kFaint,
+                    .label = achievementName(achievement.key, screen.language),
+                    .detail = kLocked[screen.language]};
+        if (const auto date = records.unlocked.find(std::string(achievement.id));
+            date != records.unlocked.end()) {
+            row.badgeColor = palette::kGold;
+            row.detail = fmt::format(fmt::runtime(kUnlockedOn[screen.language]), date->second);
+            ++count;
+        }
+        section.rows.push_back(std::move(row));
+    }
+    section.heading = fmt::format(fmt::runtime(kTally[screen.language]), count, section.rows.size());
+    screen.sections.push_back(std::move(section));
+}
+
+}  // namespace host
