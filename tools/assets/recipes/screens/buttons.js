@@ -1,7 +1,8 @@
 // Buttons, star rows and the badge. A file ending in A is a button at rest, in B the same one pressed.
+import { dot, faint, line, shape, times } from '../../lib/paint.js';
 import { picture } from '../../lib/svg.js';
 import { CORAL, SKY, SUN, VIOLET, WHITE } from './style.js';
-import { at, blend, box, disc, faded, glyph, key, line, shape, soft, starPath, times } from './style.js';
+import { at, blend, box, glyph, key, soft, starPath } from './style.js';
 
 const button = (name, width, height, body) => ({ path: `img/buttons/${name}.png`, svg: picture(width, height, body) });
 
@@ -19,13 +20,13 @@ const STAR = starPath(5, 10, 5);
 const GOLD_STAR =
   at(0, 1.3, soft(STAR, SUN.dark, 3)) + soft(STAR, SUN.main, 3) + line('M-7-2.4L-2.6-3.2L-0.2-7.6', SUN.light, 1.7);
 
-const EMPTY_STAR = faded(0.18, soft(STAR, WHITE, 3));
+const EMPTY_STAR = faint(0.18, soft(STAR, WHITE, 3));
 
 const stars = (lit, pitch) =>
   times(5, (i) => at((i - 2) * pitch, 0.5, i < lit ? GOLD_STAR : EMPTY_STAR, { scale: pitch / 27 }));
 
 const starRow = (lit) =>
-  button(`btEstrelas${lit}`, 270, 54, faded(0.1, box(0, 0, 270, 54, 16, WHITE)) + at(135, 27, stars(lit, 48)));
+  button(`btEstrelas${lit}`, 270, 54, faint(0.1, box(0, 0, 270, 54, 16, WHITE)) + at(135, 27, stars(lit, 48)));
 
 const PENNANT = 'M4-4H48V30L26 38L4 30z';
 
@@ -38,7 +39,7 @@ const RANKING =
   at(26, 14, shape(starPath(5, 4.5, 2), WHITE));
 
 const BURST = starPath(10, 16, 12.5);
-const INFO = disc(0, -7, 2.7, WHITE) + line('M0 0V7.5', WHITE, 4.6);
+const INFO = dot(0, -7, 2.7, WHITE) + line('M0 0V7.5', WHITE, 4.6);
 
 const BADGE =
   at(19, 20, soft(BURST, CORAL.dark, 3)) + at(19, 18, soft(BURST, CORAL.main, 3) + at(0, 0, INFO, { turn: 192 }));

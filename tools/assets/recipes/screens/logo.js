@@ -1,7 +1,8 @@
 // The logo, the lettered name and the app's icon: a pair of elephants, who never forget.
+import { dot, faint, line, shape } from '../../lib/paint.js';
 import { picture } from '../../lib/svg.js';
 import { CORAL, CREAM, INK, MINT, SKY, SUN, VIOLET, WHITE } from './style.js';
-import { at, blend, box, disc, faded, line, shape, sparkle } from './style.js';
+import { at, blend, box, sparkle } from './style.js';
 
 const mirrored = (half) => `${half}<g transform="scale(-1 1)">${half}</g>`;
 
@@ -18,16 +19,16 @@ const ELEPHANT =
   line(TRUNK, '#8db8f7', 8) +
   line('M-2.2 5q2.2 1.2 4.4 0M-2.2 8.5q2.2 1.2 4.4 0M-2 12q2 1.2 4 0', '#5f8fe0', 1) +
   line('M-10-10q2-4 6-5', '#bcd8ff', 1.8) +
-  mirrored(disc(10.3, 2.5, 2.8, '#ffb1c1') + disc(6.5, -3.5, 2.5, INK)) +
-  disc(-5.8, -4.4, 0.9, WHITE) +
-  disc(7.2, -4.4, 0.9, WHITE);
+  mirrored(dot(10.3, 2.5, 2.8, '#ffb1c1') + dot(6.5, -3.5, 2.5, INK)) +
+  dot(-5.8, -4.4, 0.9, WHITE) +
+  dot(7.2, -4.4, 0.9, WHITE);
 
 const ELEPHANT_CARD =
   box(-31, -36, 62, 76, 11, INK) +
   box(-31, -38, 62, 76, 11, INK) +
   box(-29, -36, 58, 72, 9, CREAM) +
   box(-26, -33, 52, 66, 6.5, SUN.main) +
-  disc(0, 0, 25, '#fff0b8') +
+  dot(0, 0, 25, '#fff0b8') +
   at(0, -1, ELEPHANT, { scale: 0.95 });
 
 // Centred on the origin, about 110 wide.
@@ -66,7 +67,7 @@ const LOGO =
 const ICON =
   blend('field', VIOLET.light, VIOLET.dark) +
   box(0, 0, 86, 86, 19, 'url(#field)') +
-  faded(0.15, disc(43, 43, 37, WHITE)) +
+  faint(0.15, dot(43, 43, 37, WHITE)) +
   at(43, 42, PAIR, { scale: 0.7 });
 
 export default [

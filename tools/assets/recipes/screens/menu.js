@@ -1,8 +1,9 @@
 // The menu's sign, the pictures of the three game types, and the tiles of its background.
 import { icon } from '../../lib/icons.js';
+import { faint, shape } from '../../lib/paint.js';
 import { picture } from '../../lib/svg.js';
 import { CORAL, INK, MINT, SKY, SUN, VIOLET, WHITE } from './style.js';
-import { at, blend, box, faded, glyph, inEachLanguage, shape, soft, sparkle, words } from './style.js';
+import { at, blend, box, glyph, inEachLanguage, soft, sparkle, words } from './style.js';
 
 const sign = (text) =>
   picture(
@@ -50,10 +51,10 @@ const tile = (tone, motif, strength) =>
     48,
     45,
     box(2, 2, 44, 41, 8, WHITE) +
-      faded(strength + 0.12, box(2, 2, 44, 41, 8, tone.light)) +
+      faint(strength + 0.12, box(2, 2, 44, 41, 8, tone.light)) +
       box(3, 3, 42, 39, 7, WHITE) +
-      faded(strength, box(3, 3, 42, 39, 7, tone.light)) +
-      at(24, 22.5, strength > 0.15 ? faded(0.8, glyph(motif, 22)) : faded(0.25, glyph(motif, 22, tone.light))),
+      faint(strength, box(3, 3, 42, 39, 7, tone.light)) +
+      at(24, 22.5, strength > 0.15 ? faint(0.8, glyph(motif, 22)) : faint(0.25, glyph(motif, 22, tone.light))),
   );
 
 export default [

@@ -1,9 +1,10 @@
 // The settings panel with its flags, labels and switches, and the panel that says that time is up.
 import { flag } from '../../lib/flags.js';
 import { icon } from '../../lib/icons.js';
+import { dot, faint, line } from '../../lib/paint.js';
 import { picture } from '../../lib/svg.js';
 import { CORAL, CREAM, INK, MINT, STONE, SUN, VIOLET, WHITE } from './style.js';
-import { at, blend, box, disc, faded, glyph, inEachLanguage, line, words } from './style.js';
+import { at, blend, box, glyph, inEachLanguage, words } from './style.js';
 
 /** A rounded, edged panel with `ornament` on a coloured header. */
 function panel({ width, height, fill, edge, tone, header, ornament }) {
@@ -20,7 +21,7 @@ function panel({ width, height, fill, edge, tone, header, ornament }) {
 const ROWS = [142, 190, 238, 286];
 
 const GEARS =
-  faded(0.2, at(30, 14, glyph('cog', 54)) + at(70, 31, glyph('cog', 28)) + at(213, 12, glyph('cog', 36))) +
+  faint(0.2, at(30, 14, glyph('cog', 54)) + at(70, 31, glyph('cog', 28)) + at(213, 12, glyph('cog', 36))) +
   at(138, 24, glyph('cog', 36)) +
   at(162, 31, glyph('cog', 20, SUN.main), { turn: 15 });
 
@@ -50,13 +51,13 @@ const label = (name, pictogram, texts) =>
 
 function toggle(name, on, pictogram) {
   const tone = on ? MINT : STONE;
-  const knob = disc(0, 1.5, 13, tone.dark) + disc(0, 0, 13, WHITE) + glyph(pictogram, 18, tone.dark);
+  const knob = dot(0, 1.5, 13, tone.dark) + dot(0, 0, 13, WHITE) + glyph(pictogram, 18, tone.dark);
   const body = box(0, 2, 64, 32, 16, tone.dark) + box(0, 4, 64, 30, 15, tone.main) + at(on ? 47.5 : 16.5, 18, knob);
   return { path: `img/buttons/${name}.png`, svg: picture(64, 36, body) };
 }
 
 const RINGING_CLOCK =
-  disc(0, 0, 29, CREAM) +
+  dot(0, 0, 29, CREAM) +
   at(0, 0, icon('noto:alarm-clock', { x: 0, y: -1, size: 46 }), { turn: -10 }) +
   line('M-35-8l-6-2M-35 3l-6 1M-31-19l-5-4M35-8l6-2M35 3l6 1M31-19l5-4', SUN.light, 2.6);
 

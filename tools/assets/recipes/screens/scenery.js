@@ -1,13 +1,14 @@
 // The motifs of the level backgrounds: faint light and shade over a colour, never louder than a card.
 import { FONTS } from '../../lib/fonts.js';
+import { dot, faint, line, shape, times } from '../../lib/paint.js';
 import { SUN, WHITE } from './style.js';
-import { at, box, disc, faded, glyph, line, ring, shape, sparkle, times, words } from './style.js';
+import { at, box, glyph, ring, sparkle, words } from './style.js';
 
 export const SCREEN = { width: 360, height: 640 };
 
 const BLACK = '#000';
-const light = (body, strength = 0.09) => faded(strength, body);
-const shade = (body, strength = 0.14) => faded(strength, body);
+const light = (body, strength = 0.09) => faint(strength, body);
+const shade = (body, strength = 0.14) => faint(strength, body);
 
 /** A number from 0 to 1 that looks random and is the same in every build. */
 const chance = (i, salt = 0) => (Math.imul((i + 1) * (i + 7 + salt * 31) + salt, 2654435761) >>> 16) / 65536;
@@ -72,14 +73,14 @@ export const PIANO = at(-120, 580, KEYBOARD, { turn: -18 }) + at(480, 90, KEYBOA
 export const EQUALISER = light(
   times(10, (column) =>
     times(8 + Math.floor(chance(column, 3) * 22), (row) =>
-      faded(1 - row / 36, box(4 + column * 36, 624 - row * 18, 28, 12, 4, WHITE)),
+      faint(1 - row / 36, box(4 + column * 36, 624 - row * 18, 28, 12, 4, WHITE)),
     ),
   ),
   0.13,
 );
 
 const RECORD =
-  shade(disc(0, 0, 190, BLACK), 0.22) +
+  shade(dot(0, 0, 190, BLACK), 0.22) +
   light(times(9, (i) => ring(0, 0, 76 + i * 13, WHITE, 1)) + ring(0, 0, 32, WHITE, 48), 0.11);
 
 export const RECORDS = at(300, 150, RECORD, { scale: 0.8 }) + at(70, 520, RECORD);
@@ -174,7 +175,7 @@ export const ABACUS = times(10, (row) => {
 const HOURS = ['XII', 'I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII', 'IX', 'X', 'XI'];
 
 const DIAL =
-  shade(disc(0, 0, 180, BLACK)) +
+  shade(dot(0, 0, 180, BLACK)) +
   light(
     ring(0, 0, 180, WHITE, 5) +
       ring(0, 0, 116, WHITE, 1.5) +
@@ -204,8 +205,8 @@ const LANES = 'M-80 220H290M70 440H460M180-80V330M180 440V720';
 export const STREET_MAP = at(
   -60,
   50,
-  shade(line(STREETS, BLACK, 34) + line(LANES, BLACK, 16) + disc(290, 330, 50, BLACK), 0.2) +
-    light(`<g stroke-dasharray="10 12">${line(STREETS, WHITE, 2)}</g>${disc(290, 330, 20, WHITE)}`, 0.16),
+  shade(line(STREETS, BLACK, 34) + line(LANES, BLACK, 16) + dot(290, 330, 50, BLACK), 0.2) +
+    light(`<g stroke-dasharray="10 12">${line(STREETS, WHITE, 2)}</g>${dot(290, 330, 20, WHITE)}`, 0.16),
   { turn: -14 },
 );
 
@@ -237,7 +238,7 @@ const floodlight = (x, turn) =>
     100,
     light(shape('M-24 0H24L150 620H-150z', WHITE), 0.05) +
       light(
-        times(8, (i) => disc((i % 4) * 13 - 19.5, i < 4 ? -20 : -7, 5, WHITE)),
+        times(8, (i) => dot((i % 4) * 13 - 19.5, i < 4 ? -20 : -7, 5, WHITE)),
         0.3,
       ),
     { turn },
@@ -246,7 +247,7 @@ const floodlight = (x, turn) =>
 export const STADIUM =
   shade(shape('M0 360Q180 430 360 360V640H0z', BLACK), 0.25) +
   light(
-    times(5, (row) => times(24, (i) => disc(i * 16 - (row % 2) * 8, 412 + row * 19 - (i - 11.5) ** 2 / 4, 4, WHITE))),
+    times(5, (row) => times(24, (i) => dot(i * 16 - (row % 2) * 8, 412 + row * 19 - (i - 11.5) ** 2 / 4, 4, WHITE))),
   ) +
   shape('M0 520Q180 490 360 520V640H0z', '#075c33') +
   light(line('M0 540Q180 510 360 540M180 525V640M110 585a70 22 0 1 0 140 0a70 22 0 1 0-140 0', WHITE, 2), 0.2) +
@@ -255,7 +256,7 @@ export const STADIUM =
 
 export const GOAL_NET =
   light(staggered(42, 36, () => line('M-21-12L0-24L21-12V12', WHITE, 1.4))) +
-  shade(disc(260, 520, 125, BLACK), 0.3) +
+  shade(dot(260, 520, 125, BLACK), 0.3) +
   light(at(260, 520, glyph('soccer', 300), { turn: 15 }), 0.13);
 
 // For any world
@@ -273,12 +274,12 @@ export const HARLEQUIN =
 export const LAGOON =
   light(shape('M0 0H360V110C290 170 230 90 150 140S40 190 0 170z', WHITE), 0.05) +
   times(4, (i) => shade(swell(400 + i * 62, i % 2 ? -40 : 46, BLACK), 0.09)) +
-  times(26, (i) => light(disc(chance(i, 3) * 360, chance(i, 8) * 620, 3 + chance(i, 5) ** 2 * 22, WHITE), 0.07));
+  times(26, (i) => light(dot(chance(i, 3) * 360, chance(i, 8) * 620, 3 + chance(i, 5) ** 2 * 22, WHITE), 0.07));
 
 export const DUSK =
   stars(44, 400) +
-  light(disc(270, 440, 96, SUN.light), 0.08) +
-  light(disc(270, 440, 62, SUN.light), 0.16) +
+  light(dot(270, 440, 96, SUN.light), 0.08) +
+  light(dot(270, 440, 62, SUN.light), 0.16) +
   shape('M0 470L62 408L118 466L158 438L232 500L310 452L360 484V640H0z', '#6b3486') +
   swell(530, 44, '#4d2a75') +
   swell(590, -34, '#342060');
@@ -325,7 +326,7 @@ export const CONFETTI = light(
       line('M-18 0q6-12 12 0t12 0t12 0', WHITE, 4),
       sparkle(0, 0, 15, SUN.light),
       line('M0-11L11 8H-11z', WHITE, 4),
-      disc(0, 0, 6, SUN.light),
+      dot(0, 0, 6, SUN.light),
     ],
     64,
   ),

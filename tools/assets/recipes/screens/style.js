@@ -1,7 +1,8 @@
 // The palette and the manner of all screens: bright, rounded keys that stand on a darker lip, like a toy's.
+import { CARD } from '../../lib/card.js';
 import { FONTS } from '../../lib/fonts.js';
 import { icon } from '../../lib/icons.js';
-import { CARD } from '../../lib/card.js';
+import { faint, line, placed, shape, times } from '../../lib/paint.js';
 
 export const INK = '#27215b';
 export const CREAM = CARD.frame;
@@ -14,33 +15,17 @@ export const MINT = { light: '#5bdfa8', main: '#1fba80', dark: '#11855b' };
 export const SKY = { light: '#78ccff', main: '#35a3f1', dark: '#1b72bd' };
 export const STONE = { light: '#c6c5d8', main: '#a5a3bd', dark: '#7b7998' };
 
-export const ROUND = 'stroke-linecap="round" stroke-linejoin="round"';
-
-/** What `draw` gives for 0 to `count` - 1, joined. */
-export const times = (count, draw) => Array.from({ length: count }, (_, i) => draw(i)).join('');
-
 /** Puts the origin of `body` at (x, y). */
-export const at = (x, y, body, { turn = 0, scale = 1 } = {}) =>
-  `<g transform="translate(${x} ${y}) rotate(${turn}) scale(${scale})">${body}</g>`;
-
-export const faded = (opacity, body) => `<g opacity="${opacity}">${body}</g>`;
+export const at = (x, y, body, pose = {}) => placed({ x, y, ...pose }, body);
 
 export const box = (x, y, width, height, radius, fill) =>
   `<rect x="${x}" y="${y}" width="${width}" height="${height}" rx="${radius}" fill="${fill}"/>`;
 
-export const disc = (x, y, radius, fill) => `<circle cx="${x}" cy="${y}" r="${radius}" fill="${fill}"/>`;
-
 export const ring = (x, y, radius, colour, width) =>
   `<circle cx="${x}" cy="${y}" r="${radius}" fill="none" stroke="${colour}" stroke-width="${width}"/>`;
 
-export const shape = (d, fill) => `<path d="${d}" fill="${fill}"/>`;
-
-export const line = (d, colour, width) =>
-  `<path d="${d}" fill="none" stroke="${colour}" stroke-width="${width}" ${ROUND}/>`;
-
 /** A shape grown by half of `width`, which rounds its corners. */
-export const soft = (d, fill, width) =>
-  `<path d="${d}" fill="${fill}" stroke="${fill}" stroke-width="${width}" ${ROUND}/>`;
+export const soft = (d, fill, width) => line(d, fill, width) + shape(d, fill);
 
 /** A pictogram centred on the origin. */
 export const glyph = (name, size, color = WHITE) => icon(`mdi:${name}`, { x: 0, y: 0, size, color });
@@ -78,7 +63,7 @@ export function key({ width, height, radius = Math.min(width, height) / 2, tone,
     blend('face', ...(pressed ? [tone.dark, tone.main] : [tone.light, tone.main])) +
     slab(1 + lip, tone.dark) +
     slab(top, 'url(#face)') +
-    at(width / 2, top + face / 2, faded(pressed ? 0.75 : 1, mark), { scale: pressed ? 0.9 : 1 })
+    at(width / 2, top + face / 2, faint(pressed ? 0.75 : 1, mark), { scale: pressed ? 0.9 : 1 })
   );
 }
 

@@ -1,12 +1,13 @@
 // What lies on every table: the back of the cards, the faces of the sound cards and the pointing hand.
 import { CENTRE, card } from '../../lib/card.js';
+import { dot, faint, line, shape, times } from '../../lib/paint.js';
 import { picture } from '../../lib/svg.js';
 import { CORAL, INK, MINT, SKY, SUN, VIOLET, WHITE } from './style.js';
-import { at, box, disc, faded, glyph, line, ring, shape, soft, sparkle, times } from './style.js';
+import { at, box, ring, soft, sparkle } from './style.js';
 
 // Text cards are written on the back, so its ornament keeps to the edge.
 const BACK = card(
-  faded(
+  faint(
     0.13,
     times(21, (i) => line(`M${i * 8 - 80} 0l80 80M${i * 8} 0l-80 80`, VIOLET.light, 0.7)),
   ) +
@@ -20,14 +21,14 @@ const WAVES = 'M23-9A25 25 0 0 1 23 9M28.5-14A32 32 0 0 1 28.5 14M-23-9A25 25 0 
 const NOTES =
   line('M-3.5 7V-8M9.5 4V-11', WHITE, 2.6) +
   soft('M-3.5-9L9.5-12V-8L-3.5-5z', WHITE, 2.6) +
-  disc(-7, 7.5, 4.8, WHITE) +
-  disc(6, 4.5, 4.8, WHITE);
+  dot(-7, 7.5, 4.8, WHITE) +
+  dot(6, 4.5, 4.8, WHITE);
 
 // Right and wrong carry a mark as well as a colour, for players who cannot tell red from green.
 const toneFace = (tone, verdict) =>
   card(
-    at(CENTRE.x, CENTRE.y, disc(0, 0, 20, tone.dark) + line(WAVES, WHITE, 2.6) + at(-0.5, 0, NOTES)) +
-      (verdict ? at(57, 57, disc(0, 0, 10.5, WHITE) + line(verdict, tone.dark, 3.2)) : ''),
+    at(CENTRE.x, CENTRE.y, dot(0, 0, 20, tone.dark) + line(WAVES, WHITE, 2.6) + at(-0.5, 0, NOTES)) +
+      (verdict ? at(57, 57, dot(0, 0, 10.5, WHITE) + line(verdict, tone.dark, 3.2)) : ''),
     tone.main,
   );
 
