@@ -30,8 +30,7 @@ const SETTINGS =
   ROWS.map((y) => box(12, y - 21, 266, 42, 13, '#efecfc')).join('');
 
 function flagButton(name, country) {
-  // The stars of the United States are markers, which the renderer only draws along a stroked path.
-  const cloth = `<g stroke="transparent">${flag(country, { x: 3, y: -0.75, width: 62 })}</g>`;
+  const cloth = flag(country, { x: 3, y: -0.75, width: 62 });
   const body =
     box(1, 4, 66, 44, 10, INK) +
     box(1, 0, 66, 45, 10, INK) +
