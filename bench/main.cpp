@@ -1,0 +1,20 @@
+// duplavo-bench: measures the game's costs against their floors. Takes Google Benchmark's options.
+#include <cstdlib>
+
+#include "figure.h"
+
+int main(int argc, char** argv) {
+    // Shuffled repetitions spread a busy spell of the machine over a cost and its floor alike.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return EXIT_FAILURE;
+
+    std::vector<Figure> figures;
+    for (const auto subject : {databaseFigures}) {
+        for (const Figure& figure : subject()) figures.push_back(figure);
+    }
+    return measure(figures) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
