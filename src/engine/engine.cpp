@@ -52,10 +52,9 @@ void Engine::send(SystemEvent event) {
     });
 }
 
-void Engine::advance(Millis elapsed) {
+void Engine::advanceTo(Millis moment) {
     if (suspended_) return;
-    const Millis limit = now() + elapsed;
-    while (const Callback task = clock_.stepTowards(limit)) {
+    while (const Callback task = clock_.stepTowards(moment)) {
         transitions.update();
         dispatch("clock", task);
     }

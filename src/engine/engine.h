@@ -70,7 +70,8 @@ public:
     void send(SystemEvent event);
     bool isSuspended() const { return suspended_; }
     // Runs all that falls due, in order, each with the clock at its own moment.
-    void advance(Millis elapsed);
+    void advance(Millis elapsed) { advanceTo(now() + elapsed); }
+    void advanceTo(Millis moment);
     std::optional<Millis> nextDue() const { return clock_.nextDue(); }
     Frame frame() const;
     int countObjects() const { return stage.countDescendants() + overlay.countDescendants(); }

@@ -49,13 +49,9 @@ Text::Text(Engine& engine, TextOptions options)
     layOut();
 }
 
-void Text::setText(std::string text) {
-    setText(std::move(text), options_.fontSize);
-}
-
-void Text::setText(std::string text, float fontSize) {
+void Text::setText(const std::string& text, float fontSize) {
     if (text == options_.text && fontSize == options_.fontSize) return;
-    options_.text = std::move(text);
+    options_.text = text;
     options_.fontSize = fontSize;
     layOut();
 }

@@ -28,8 +28,8 @@ public:
     Color color;
 
     const std::string& text() const { return options_.text; }
-    void setText(std::string text);
-    void setText(std::string text, float fontSize);
+    void setText(const std::string& text) { setText(text, options_.fontSize); }
+    void setText(const std::string& text, float fontSize);
 
     Rect localBounds() const override { return Rect::of(paragraph_->size); }
 

@@ -54,7 +54,7 @@ std::optional<Rect> TextField::window() const {
 void TextField::setText(std::string text) {
     std::erase_if(text, [](char byte) { return byte == '\n' || byte == '\r'; });
     placeholder_->alpha = text.empty() ? kPlaceholderAlpha : 0;
-    label_->setText(std::move(text));
+    label_->setText(text);
     label_->setRight(std::min(label_->width() / 2, size_.width / 2 - kPadding));
     caret_->setLeft(label_->bounds().right);
 }

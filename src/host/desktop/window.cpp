@@ -1,0 +1,70 @@
+#include "host/desktop/window.h"
+
+#include <string_view>
+
+#include "config.h"
+
+namespace host {
+namespace {
+
+constexpr float kShareOfScreen = 0.9F;  // leaves room for the title bar
+constexpr const char* kIcon = "img/others/icon.png";
+
+void startVideo() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("there is no display");
+
+    // With these, the game would run where nobody can see it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        throw std::runtime_error("there is no display: the video driver is " + std::string(driver));
+    }
+}
+
+SDL_Window* openWindow(engine::Size content) {
+    startVideo();
+    SDL_Rect room{};
+    float scale = 1;
+    if (SDL_GetDisplayUsableBounds(0, &room) == 0) {
+        scale = kShareOfScreen *
+                std::min(static_cast<float>(room.w) / content.width, static_cast<float>(room.h) / content.height);
+    }
+    const auto open = [&, size = content * scale](Uint32 flags) {
+        return SDL_CreateWindow(std::string(config::appName).c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, toPixels(size.width), toPixels(size.height),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+    };
+    // Asking for OpenGL now saves the renderer from making the window a second time.
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    return window != nullptr ? window : checked(open(0), "cannot open the window");
+}
+
+}  // namespace
+
+Window::Window(SdlMedia& media, engine::Size content)
+    : window_(openWindow(content)),
+      renderer_(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
+      painter_(*renderer_, media, content) {
+    SDL_SetWindowMinimumSize(window_.get(), toPixels(content.width / 4), toPixels(content.height / 4));
+    SDL_SetWindowIcon(window_.get(), media.picture(kIcon).surface());
+}
+
+void Window::show(const engine::Frame& frame) {
+    painter_.draw(frame);
+    SDL_RenderPresent(renderer_.get());
+}
+
+// On a dense display the window has more pixels than the mouse has coordinates.
+engine::Point Window::toContent(int x, int y) const {
+    int coordinates = 0;
+    int pixels = 0;
+    SDL_GetWindowSize(window_.get(), &coordinates, nullptr);
+    SDL_GetRendererOutputSize(renderer_.get(), &pixels, nullptr);
+    const float density = static_cast<float>(pixels) / static_cast<float>(coordinates);
+    return painter_.contentToPixels().inverse({static_cast<float>(x) * density, static_cast<float>(y) * density});
+}
+
+}  // namespace host
