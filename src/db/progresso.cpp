@@ -13,9 +13,9 @@ Parametros comChave(int idJogador, IdMundo idMundo, TipoJogo tipo, Parametros va
     return valores;
 }
 
-std::string incluiSeFalta(const std::string& tabela, const std::string& valores) {
-    return "INSERT INTO " + tabela + " SELECT NULL, ?1, ?2, ?3, " + valores +
-           " WHERE ?2 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM " + tabela + kDaChave + ")";
+bool falta(Banco& banco, const std::string& tabela, int idJogador, IdMundo idMundo, TipoJogo tipo) {
+    return idMundo &&
+           !leInteiro(banco, "SELECT 1 FROM " + tabela + kDaChave, comChave(idJogador, idMundo, tipo));
 }
 
 Parametros valoresDe(const JogoSalvo& jogo) {
@@ -25,7 +25,8 @@ Parametros valoresDe(const JogoSalvo& jogo) {
 }  // namespace
 
 void IncluiMundoJogador(Banco& banco, int idJogador, IdMundo idMundo, TipoJogo tipo, int nivel, int tempo) {
-    executa(banco, incluiSeFalta("JogadorMundos", "?4, ?5"),
+    if (!falta(banco, "JogadorMundos", idJogador, idMundo, tipo)) return;
+    executa(banco, "INSERT INTO JogadorMundos VALUES (NULL, ?1, ?2, ?3, ?4, ?5)",
             comChave(idJogador, idMundo, tipo, {nivel, tempo}));
 }
 
@@ -45,7 +46,8 @@ std::optional<int> buscaTempo(Banco& banco, int idJogador, IdMundo idMundo, Tipo
 }
 
 void IncluiJogoSalvo(Banco& banco, int idJogador, IdMundo idMundo, TipoJogo tipo, const JogoSalvo& jogo) {
-    executa(banco, incluiSeFalta("jogoSalvo", "?4, ?5, ?6, ?7, ?8"),
+    if (!falta(banco, "jogoSalvo", idJogador, idMundo, tipo)) return;
+    executa(banco, "INSERT INTO jogoSalvo VALUES (NULL, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
             comChave(idJogador, idMundo, tipo, valoresDe(jogo)));
 }
 
