@@ -1,4 +1,4 @@
-// Icons from the installed Iconify sets, named "set:icon" ("noto:dog", "game-icons:crab").
+// Icons from the installed Iconify sets, named "set:icon" ("noto:dog", "mdi:bicycle").
 import { createRequire } from 'node:module';
 import { fit } from './svg.js';
 
