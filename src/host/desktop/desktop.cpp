@@ -46,7 +46,7 @@ Desktop::Desktop(const Options& options)
         fmt::print(stderr, "No audio device: playing without sound.\n");
 }
 
-void Desktop::run() {
+void Desktop::run(const engine::Callback& onWake) {
     engine.send(engine::SystemEvent::Start);
     auto last = Steady::now();
     while (running_) {
@@ -56,6 +56,7 @@ void Desktop::run() {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep.count())));
         const auto woke = Steady::now();
         engine.advance(std::min<Millis>(woke - std::exchange(last, woke), sleep + kLongestStall));
+        if (onWake) onWake();
 
         for (SDL_Event event; running_ && SDL_PollEvent(&event) != 0;) handle(event);
         const bool typing = static_cast<bool>(engine.input.focus);

@@ -23,7 +23,8 @@ public:
     engine::Engine engine;
 
     // Sends the start event, and runs until the game or the user ends it. Throws when the game gives up.
-    void run();
+    // `onWake` is called at least once a second, also while the window is minimised.
+    void run(const engine::Callback& onWake = {});
 
 private:
     using Steady = std::chrono::steady_clock;

@@ -12,9 +12,9 @@ namespace {
 constexpr int kTimesPerBoard = 5;
 constexpr std::array kMedals = {palette::kGold, palette::kSilver, palette::kBronze};
 
-constexpr Traducao kNoTimes{"Ainda não há tempos.\nTermine um mundo e o seu tempo aparecerá aqui.",
-                            "Todavía no hay tiempos.\nTermina un mundo y tu tiempo aparecerá aquí.",
-                            "No times yet.\nFinish a world and your time will show here."};
+constexpr Traducao kNoTimes{"Ainda não há tempos.\nTermine um mundo para marcar o seu.",
+                            "Todavía no hay tiempos.\nTermina un mundo y marca el tuyo.",
+                            "No times yet.\nFinish a world to set one."};
 constexpr Traducao kTally{"{} de {} desbloqueadas", "{} de {} desbloqueados", "{} of {} unlocked"};
 constexpr Traducao kUnlockedOn{"Desbloqueada em {}", "Desbloqueado el {}", "Unlocked on {}"};
 constexpr Traducao kLocked{"Bloqueada", "Bloqueado", "Locked"};
@@ -26,7 +26,7 @@ constexpr auto kAchievementNames = std::to_array<Traducao>({
     {"Quatro Mundos", "Cuatro Mundos", "Four Worlds"},
     {"Todos os Mundos", "Todos los Mundos", "All Worlds"},
     {"Jogador x Computador", "Jugador x Computadora", "Player vs Computer"},
-    {"Um Mundo Contra o Tempo", "Un Mundo Contra el Tiempo", "One World Against the Clock"},
+    {"Um Mundo Contra o Tempo", "Un Mundo Contra el Tiempo", "One World Against Time"},
 });
 
 std::string achievementName(std::string_view key, Lingua language) {

@@ -16,6 +16,7 @@ public:
     LocalServices& operator=(const LocalServices&) = delete;
 
     engine::Services clients() { return {games_, ads_, reminders_, *this}; }
+    LocalReminders& reminders() { return reminders_; }
 
     // Asked whenever something is shown. Until this is called, the services speak the locale's language.
     void setLanguageSource(std::function<Lingua()> source) { context_.language = std::move(source); }

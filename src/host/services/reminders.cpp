@@ -2,38 +2,18 @@
 
 #include <fmt/chrono.h>
 
-#include "host/services/json_file.h"
+#include <utility>
 
-template <>
-struct nlohmann::adl_serializer<host::Reminder> {
-    static void to_json(json& entry, const host::Reminder& reminder) {
-        entry = {{"utc", reminder.utc.time_since_epoch().count()},
-                 {"text", reminder.text},
-                 {"badge", reminder.badge},
-                 {"sound", reminder.sound}};
-    }
-
-    static void from_json(const json& entry, host::Reminder& reminder) {
-        reminder = {
-            .utc = std::chrono::sys_seconds(std::chrono::seconds(entry.at("utc").get<std::int64_t>())),
-            .text = entry.at("text"),
-            .badge = entry.at("badge"),
-            .sound = entry.at("sound")};
-    }
-};
+#include "config.h"
 
 namespace host {
-namespace {
-
-constexpr const char* kFileName = "reminders.json";
-
-}  // namespace
 
 LocalReminders::LocalReminders(const ServiceContext& context)
     : context_(context), documents_(context.engine.system.info().documents) {}
 
 void LocalReminders::cancelAll() {
     context_.journal({{"event", "reminders-cancel"}});
+    moments_.clear();
     changes() = {.cancelled = true};
 }
 
@@ -41,7 +21,16 @@ void LocalReminders::schedule(const Reminder& reminder) {
     const std::tm utc = fmt::gmtime(std::time_t{reminder.utc.time_since_epoch().count()});
     context_.journal(
         {{"event", "reminder"}, {"utc", fmt::format("{:%Y-%m-%dT%H:%M:%S}", utc)}, {"text", reminder.text}});
+    moments_.insert(reminder.utc);
     changes().added.push_back(reminder);
+}
+
+bool LocalReminders::takeDue(std::chrono::system_clock::time_point now) {
+    const auto firstAhead = moments_.upper_bound(std::chrono::floor<std::chrono::seconds>(now));
+    if (firstAhead == moments_.begin()) return false;
+    moments_.erase(moments_.begin(), firstAhead);
+    flush();
+    return true;
 }
 
 LocalReminders::Changes& LocalReminders::changes() {
@@ -52,17 +41,18 @@ LocalReminders::Changes& LocalReminders::changes() {
     return *unsaved_;
 }
 
-// The file is read again because `--remind` may have changed it meanwhile.
+// The game asks for no answer, so a failure is only told on standard error.
 void LocalReminders::flush() {
     const auto made = std::exchange(unsaved_, std::nullopt);
     if (!made) return;
-    const auto file = documents_ / kFileName;
-    auto pending = loadJsonFile<std::vector<Reminder>>(file);
-    if (pending) {
-        if (made->cancelled) pending->clear();
-        pending->insert(pending->end(), made->added.begin(), made->added.end());
+    try {
+        editReminders(documents_, [&](std::vector<Reminder>& pending) {
+            if (made->cancelled) pending.clear();
+            pending.insert(pending.end(), made->added.begin(), made->added.end());
+        });
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}: {}\n", config::appName, error.what());
     }
-    if (!pending || !saveJsonFile(file, *pending)) fmt::print(stderr, "cannot write {}\n", file.string());
 }
 
 }  // namespace host
