@@ -82,9 +82,10 @@ void Transitions::update() {
 }
 
 void Transitions::complete(TransitionId id) {
+    // The update at this very moment may have dropped it, with its ending already off the clock.
     const auto node = running_.extract(id);
+    if (!node || !node.mapped().target) return;
     const Transition& transition = node.mapped();
-    if (!transition.target) return;
     for (const Track& track : transition.tracks) *track.value = track.end;
     if (transition.onComplete) transition.onComplete();
 }
