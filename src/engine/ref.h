@@ -46,4 +46,10 @@ private:
     std::weak_ptr<T> object_;
 };
 
+// A handle that keeps the object's type. Not to be used in that object's constructor.
+template <class T>
+Ref<T> refTo(T& object) {
+    return std::static_pointer_cast<T>(object.shared_from_this());
+}
+
 }  // namespace engine

@@ -62,7 +62,7 @@ void TextField::setText(std::string text) {
 void TextField::setFocused(bool focused) {
     Ref<TextField>& focus = engine().input.focus;
     if (focus) focus->caret_->alpha = 0;
-    focus = focused ? std::static_pointer_cast<TextField>(shared_from_this()) : Ref<TextField>();
+    focus = focused ? refTo(*this) : Ref<TextField>();
     caret_->alpha = focused ? 1 : 0;
 }
 
