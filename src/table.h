@@ -21,9 +21,7 @@ public:
     Value(double number) : data_(number) {}
     Value(const char* text) : data_(std::string(text)) {}
     Value(std::string text) : data_(std::move(text)) {}
-    Value(TableRef table) {
-        if (table) data_ = std::move(table);
-    }
+    Value(const TableRef& table) : data_(table ? Data(table) : Data()) {}
 
     // Null unless the value is a T: bool, double, std::string or TableRef.
     template <typename T>
@@ -35,7 +33,8 @@ public:
     bool operator<(const Value& other) const { return data_ < other.data_; }
 
 private:
-    std::variant<std::monostate, bool, double, std::string, TableRef> data_;
+    using Data = std::variant<std::monostate, bool, double, std::string, TableRef>;
+    Data data_;
 };
 
 struct Table {
