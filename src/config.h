@@ -104,4 +104,70 @@ inline constexpr auto achievements = std::to_array<ServiceId>({
     {"Um Mundo Contra o Tempo", "sample-award-00006"},
 });
 
+// The lines of the credits. docs/assets.md has the same sources, with their packages.
+namespace credits {
+
+inline constexpr std::string_view idea = developer;
+inline constexpr std::string_view date = "2026";
+inline constexpr std::string_view place = "Na oficina da equipe";
+inline constexpr std::string_view drawings = developer;
+inline constexpr std::string_view pictureSource = "github.com/googlefonts/noto-emoji";
+
+inline constexpr auto pictures = std::to_array<std::string_view>({
+    "Social\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Animais\nNoto Emoji, do Google (Apache 2.0)",
+    "Insetos\nNoto Emoji, do Google (Apache 2.0)",
+    "Oceano\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Frutas\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Esporte\nNoto Emoji, do Google (Apache 2.0)",
+    "Olimpíada\nEquipe Duplavo, Noto Emoji e Material Design Icons (Apache 2.0)",
+    "Paralimpíada\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Emotions\nNoto Emoji, do Google (Apache 2.0)",
+    "Diversos\nNoto Emoji, do Google (Apache 2.0)",
+    "Países\nflag-icons, de Panayiotis Lipiridis (MIT)",
+    "Copa do Mundo Brasil\nflag-icons, de Panayiotis Lipiridis (MIT)",
+    "Copa do Mundo Rússia\nflag-icons, de Panayiotis Lipiridis (MIT)",
+    "Copa do Mundo Catar\nflag-icons, de Panayiotis Lipiridis (MIT)",
+    "Baralho\ndesenhos da Equipe Duplavo",
+    "Nobreza\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Decoração\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Mulheres\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Pessoas\nNoto Emoji, do Google (Apache 2.0)",
+    "Feriado\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Natal\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Espaço\nEquipe Duplavo, Noto Emoji (Apache 2.0) e Fluent Emoji, da Microsoft (MIT)",
+    "Vendas\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Placas I\nEquipe Duplavo e Material Design Icons (Apache 2.0)",
+    "Placas II\nEquipe Duplavo e Material Design Icons (Apache 2.0)",
+    "Fundos\nEquipe Duplavo e Material Design Icons (Apache 2.0)",
+    "Botões\nEquipe Duplavo e Material Design Icons (Apache 2.0)",
+    "Modos de jogo\nEquipe Duplavo e Noto Emoji, do Google (Apache 2.0)",
+    "Idiomas\nflag-icons, de Panayiotis Lipiridis (MIT)",
+    "Fonte dos textos\nRoboto (SIL Open Font License 1.1)",
+    "Fonte dos títulos\nYanone Kaffeesatz (SIL Open Font License 1.1)",
+    "Ícone de pausar os anúncios\nMaterial Design Icons, de Pictogrammers (Apache 2.0)",
+    "Ícone de continuar os anúncios\nMaterial Design Icons, de Pictogrammers (Apache 2.0)",
+    "Logotipo\ndesenhos da Equipe Duplavo",
+});
+
+inline constexpr auto soundSources = std::to_array<std::string_view>({
+    "Banco de sons Fluid (R3) Mono GM\npackages.debian.org/fluidr3mono-gm-soundfont",
+    "Licença MIT\nopensource.org/license/mit",
+    "Licença Apache 2.0\napache.org/licenses/LICENSE-2.0",
+    "SIL Open Font License 1.1\nopenfontlicense.org",
+});
+
+inline constexpr auto music = std::to_array<std::string_view>({
+    "Dez músicas de fundo\ncompostas pela Equipe Duplavo",
+    "Doze notas de piano e o toque do lembrete\npreparados pela Equipe Duplavo",
+    "Instrumentos\nFrank Wen, Michael Cowgill e colaboradores (MIT)",
+});
+
+inline constexpr std::string_view composer = developer;
+
+inline constexpr auto supporters =
+    std::to_array<std::string_view>({"SDL", "SQLite", "{fmt}", "JSON for Modern C++", "resvg", "FluidSynth"});
+
+}  // namespace credits
+
 }  // namespace config

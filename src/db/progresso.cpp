@@ -78,3 +78,10 @@ std::optional<JogoSalvo> ObtemJogoSalvo(Banco& banco, IdMundo idMundo, TipoJogo 
             });
     return jogo;
 }
+
+void recomecaMundo(Banco& banco, IdMundo idMundo, TipoJogo tipo) {
+    transacao(banco, [&] {
+        AlteraMundoJogador(banco, kJogador, idMundo, tipo, 1, 0);
+        if (tipo == TipoJogo::ContraOTempo) AlteraJogoSalvo(banco, kJogador, idMundo, tipo, {});
+    });
+}

@@ -39,3 +39,6 @@ void AlteraTempoExtraJogoSalvo(Banco& banco, int idJogador, IdMundo idMundo, Tip
 
 // No value also when any of the five is unreadable.
 std::optional<JogoSalvo> ObtemJogoSalvo(Banco& banco, IdMundo idMundo, TipoJogo tipo);
+
+// Back to level 1 with no time spent and, against the clock, nothing saved.
+void recomecaMundo(Banco& banco, IdMundo idMundo, TipoJogo tipo);

@@ -73,12 +73,13 @@ void Text::layOut() {
         size = {std::max(size.width, box.right), box.bottom};
     }
     if (options_.width > 0) size.width = options_.width;
-    if (options_.height > 0) size.height = options_.height;
+    const float spare = options_.height > 0 ? options_.height - size.height : 0;
+    size.height += spare;
 
     const float share =
         options_.align == Align::Center ? 0.5F : static_cast<float>(options_.align == Align::Right);
     for (auto& line : paragraph.lines) {
-        line.box = Matrix::translation({share * (size.width - line.box.width()), 0})(line.box);
+        line.box = Matrix::translation({share * (size.width - line.box.width()), spare / 2})(line.box);
     }
     paragraph_ = std::make_shared<const Paragraph>(std::move(paragraph));
 }

@@ -15,7 +15,8 @@ struct TextOptions {
     Font font = Font::system();
     float fontSize = 16;
     Color color = kWhite;
-    // The box. Lines wrap at blanks to its width; a word that is wider sticks out. 0: as the text needs.
+    // The box; 0 is as much as the text needs. Lines wrap at blanks to its width, and stand in the middle of
+    // its height. A word that is wider sticks out.
     float width = 0;
     float height = 0;
     Align align = Align::Left;
