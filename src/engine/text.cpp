@@ -65,7 +65,7 @@ void Text::layOut() {
 
     Paragraph paragraph{options_.text, options_.font, options_.fontSize};
     Size& size = paragraph.size;
-    for (std::string_view line : breakLines(options_.text, options_.width, measure)) {
+    for (std::string_view line : breakLines(options_.text, options_.width - 2 * options_.padding, measure)) {
         // Blanks at the ends would push a centred line off its centre.
         if (options_.align == Align::Center) line = trimmed(line);
         const Rect box{0, size.height, measure(line), size.height + lineHeight};
@@ -79,7 +79,9 @@ void Text::layOut() {
     const float share =
         options_.align == Align::Center ? 0.5F : static_cast<float>(options_.align == Align::Right);
     for (auto& line : paragraph.lines) {
-        line.box = Matrix::translation({share * (size.width - line.box.width()), spare / 2})(line.box);
+        const float left =
+            std::lerp(options_.padding, size.width - options_.padding - line.box.width(), share);
+        line.box = Matrix::translation({left, spare / 2})(line.box);
     }
     paragraph_ = std::make_shared<const Paragraph>(std::move(paragraph));
 }

@@ -19,6 +19,7 @@ struct TextOptions {
     // its height. A word that is wider sticks out.
     float width = 0;
     float height = 0;
+    float padding = 0;  // kept free inside the box, left and right
     Align align = Align::Left;
 };
 

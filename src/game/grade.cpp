@@ -69,11 +69,14 @@ Grade calculaGrade(size_t cartas, engine::Rect area, engine::Size carta, float e
     return {forma.linhas, forma.colunas, escala, area.center() - recuo, passo};
 }
 
-Grade gradeDoTreino(size_t cartas, engine::Point centro, float escalaDaTela) {
-    const float acima = cartas == 4 ? 40 : 180;
-    return {.linhas = cartas / 2,
-            .colunas = 2,
-            .escala = escalaDaTela,
-            .primeira = centro - engine::Point{43 * escalaDaTela, acima * escalaDaTela},
-            .passo = engine::Size{86, 80} * escalaDaTela};
+Grade gradeDoTreino(size_t cartas, engine::Point centro, engine::Rect area, float escalaDaTela) {
+    constexpr engine::Size kPasso{86, 80};
+    const size_t linhas = cartas / 2;
+    float escala = escalaDaTela;
+    float primeiraLinha = centro.y - (cartas == 4 ? 40.0F : 180.0F) * escala;
+    if (primeiraLinha - kPasso.height * escala / 2 < area.top && !area.empty()) {
+        escala = std::min(escala, area.height() / (kPasso.height * static_cast<float>(linhas)));
+        primeiraLinha = area.top + kPasso.height * escala / 2;
+    }
+    return {linhas, 2, escala, {centro.x - kPasso.width * escala / 2, primeiraLinha}, kPasso * escala};
 }

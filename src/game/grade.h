@@ -20,5 +20,6 @@ struct Grade {
 // Cards of size `carta` lie at `escalaDaTela` when they fit in `area`, and as much smaller as they must.
 Grade calculaGrade(size_t cartas, engine::Rect area, engine::Size carta, float escalaDaTela);
 
-// The two fixed tables of the training, of four cards and of eight.
-Grade gradeDoTreino(size_t cartas, engine::Point centro, float escalaDaTela);
+// The two fixed tables of the training, of four cards and of eight, about the screen's centre. On a screen
+// so squat that one would reach above `area`, it is shrunk into the area instead.
+Grade gradeDoTreino(size_t cartas, engine::Point centro, engine::Rect area, float escalaDaTela);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kTamanho = 20;
 constexpr float kLarguraDaContagem = 150;
+constexpr float kMargem = 3;
 
 void escreveTempoDoMundo(Jogo& jogo) {
     const int segundos = jogo.tempoTotal.mundo;
@@ -28,7 +29,8 @@ void escreveContagem(Jogo& jogo, int digitosDoExtra) {
     const std::string linha = fmt::format("{}{:02}{}s", app.allTexto[texto::kTempo], contagem.nivel, extra);
 
     // Hundreds of seconds are written smaller, since a second line would not fit the header.
-    const float cabe = (kLarguraDaContagem - 1) / app.engine.media.textWidth(Font::systemBold(), linha);
+    const float cabe =
+        (kLarguraDaContagem - 2 * kMargem - 1) / app.engine.media.textWidth(Font::systemBold(), linha);
     jogo.textoTempoTotal->setText(linha, std::min(kTamanho, cabe) * app._Escala);
 }
 
@@ -55,7 +57,8 @@ void iniContagem(Jogo& jogo) {
     jogo.textoTempoTotal = newText(jogo.mesa, {.at = jogo.textoNivelJogo->position(),
                                                .font = Font::systemBold(),
                                                .color = {1, 0, 0},
-                                               .width = kLarguraDaContagem * app._Escala});
+                                               .width = kLarguraDaContagem * app._Escala,
+                                               .padding = kMargem * app._Escala});
     jogo.textoTempoTotal->setLeft(app.engine.screen().left);
     escreveContagem(jogo, 1);
 }

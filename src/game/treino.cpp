@@ -27,16 +27,20 @@ void anteriorLegenda(Jogo& jogo) {
     apresentaLegenda(jogo, jogo.treino.posLegenda + kLegendas.size() - 1);
 }
 
-void montaLegenda(Jogo& jogo) {
+// Gives the height up to which the longest caption reaches.
+float montaLegenda(Jogo& jogo) {
     const App& app = jogo.app;
     const auto legenda = newText(jogo.mesa, {.text = kLegendas[kLegendaDosModos][app.setLanguage],
                                              .font = Font::systemBold(),
                                              .fontSize = app._Altura * 0.05F / 2,
                                              .width = app.engine.system.info().content.width,
+                                             .padding = 8 * app._Escala,
                                              .align = engine::Align::Center});
     legenda->moveTo({app._CentroX, app._Altura - legenda->height() - 60 * app._Escala});
+    const float topo = legenda->bounds().top;
     jogo.treino.textoLegenda = legenda;
     apresentaLegenda(jogo, jogo.nivel == 1 ? 0 : kLegendaDosModos);
+    return topo;
 }
 
 void zeraPosMao(Jogo& jogo, Posicao posicao) {
@@ -66,9 +70,9 @@ void montaMesaTreino(Jogo& jogo) {
     montaCabecalho(jogo);
 
     const auto itensTela = sorteiaCartas(app, 2 * jogo.nivel);
-    const Grade grade = gradeDoTreino(itensTela.size(), app.centro(), app._Escala);
+    const engine::Rect areaLivre{0, jogo.backgroundFase->bounds().bottom, app._Largura, montaLegenda(jogo)};
+    const Grade grade = gradeDoTreino(itensTela.size(), app.centro(), areaLivre, app._Escala);
     montaCartas(jogo, itensTela, grade, selecionaCartaIndicada);
-    montaLegenda(jogo);
     jogo.ordemCorreta = identificaPares(app.banco, itensTela);
     montaMao(jogo);
     montaRotulos(jogo, grade);

@@ -24,7 +24,8 @@ std::vector<Linha> roteiro() {
         for (std::string_view texto : textos) linhas.push_back({texto, 15, false, caixa});
     };
     const auto secao = [&](std::string_view titulo, std::string_view texto, float tamanho) {
-        linhas.insert(linhas.end(), {{titulo, tamanho, true}, {texto, tamanho}});
+        linhas.push_back({titulo, tamanho, true});
+        linhas.push_back({texto, tamanho});
     };
     secao("DESENVOLVEDOR", config::developer, 20);
     secao("IDEIA INICIAL", creditos::idea, 20);
