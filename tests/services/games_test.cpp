@@ -150,10 +150,15 @@ TEST_F(Games, ALongNameStopsShortOfItsTimeAndTheScreenFitsAnyWindow) {
 TEST_F(Games, TheServicesSpeakTheLocaleUntilToldOfThePlayersLanguage) {
     options.locale = "pt_BR";
     restart();
-    games().showAchievements({});
+    post(std::string(
+             std::ranges::find(config::leaderboards, "Copa do Mundo Catar", &config::ServiceId::key)->id),
+         5s);
+    games().showLeaderboards({});
     player->tap("Fechar");
 
     services->setLanguageSource([] { return Lingua::es; });
+    games().showLeaderboards({});
+    EXPECT_TRUE(player->sees("Copa del Mundo Catar"));
     services->clients().store.showPage({.androidPackage = "com.example.game"});
     EXPECT_TRUE(player->sees("Página en la tienda"));
     EXPECT_THAT(player->screen(), Contains(Field(&host::Seen::name, testing::EndsWith("com.example.game"))));

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "config.h"
 #include "host/desktop/notifier.h"
 
 namespace host {
@@ -16,7 +15,7 @@ bool remind(const std::filesystem::path& documents, const std::filesystem::path&
         });
         return true;
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "{}: cannot deliver the reminder: {}\n", config::appName, error.what());
+        fmt::print(stderr, "duplavo: cannot deliver the reminder: {}\n", error.what());
         return false;
     }
 }

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "config.h"
+#include "texts/carrossel.h"
+#include "texts/textos.h"
 
 namespace host {
 namespace {
@@ -34,17 +37,29 @@ std::string achievementName(std::string_view key, Lingua language) {
     return name != kAchievementNames.end() ? (*name)[language] : std::string(key);
 }
 
-// A player's database may hold an id that this build no longer knows.
-std::string boardName(const std::string& id) {
+// The menu breaks long names, and centres them with blanks.
+std::string onOneLine(const std::string& text) {
+    std::istringstream words(text);
+    std::string line;
+    for (std::string word; words >> word;) line += (line.empty() ? "" : " ") + word;
+    return line;
+}
+
+// A board goes by its world's name in the menu. A player's database may hold an id that this build
+// no longer knows.
+std::string boardName(const std::string& id, const Textos& texts) {
     const auto* board = std::ranges::find(config::leaderboards, id, &config::ServiceId::id);
-    return board != config::leaderboards.end() ? std::string(board->key) : id;
+    if (board == config::leaderboards.end()) return id;
+    const auto* world = std::ranges::find(kCarrossel, board->key, &MundoDoMenu::mundo);
+    return world != kCarrossel.end() ? onOneLine(texts[world->rotulo]) : std::string(board->key);
 }
 
 }  // namespace
 
 void listLeaderboards(ListScreen& screen, const Records& records) {
+    const Textos texts = montaTextos(screen.language, texto::kCliqueNoMundo);
     for (const auto& [id, times] : records.times) {
-        ListSection section{.heading = boardName(id)};
+        ListSection section{.heading = boardName(id, texts)};
         for (const auto& score : bestScores(records, id, kTimesPerBoard)) {
             const size_t place = section.rows.size();
             section.rows.push_back({.badge = std::to_string(score.rank),

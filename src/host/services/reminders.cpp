@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "config.h"
-
 namespace host {
 
 LocalReminders::LocalReminders(const ServiceContext& context)
@@ -51,7 +49,7 @@ void LocalReminders::flush() {
             pending.insert(pending.end(), made->added.begin(), made->added.end());
         });
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "{}: {}\n", config::appName, error.what());
+        fmt::print(stderr, "duplavo: {}\n", error.what());
     }
 }
 
