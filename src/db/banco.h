@@ -38,3 +38,6 @@ using IdMundo = std::optional<int>;
 // its end) or when it throws (the exception goes on). Inside another transaction it is part of that one.
 // Gives false when the writes are lost.
 bool transacao(Banco& banco, const std::function<void()>& escritas);
+
+// Runs many reads under one lock of the file, which costs more than a look-up does.
+void emLote(Banco& banco, const std::function<void()>& leituras);

@@ -83,6 +83,9 @@ bool Conexao::executa(std::string_view sql, const Parametros& parametros, const 
         }
     }
     if (resultado != SQLITE_DONE) anotaFalha();
+    // A lock that outlasted one wait is not waited for again by each statement that follows.
+    const bool travado = resultado != SQLITE_DONE && sqlite3_errcode(db_.get()) == SQLITE_BUSY;
+    sqlite3_busy_timeout(db_.get(), travado ? 0 : kEsperaPelaTravaMs);
     return resultado == SQLITE_DONE;
 }
 
@@ -101,11 +104,10 @@ void Conexao::anotaFalha() {
     print_("Database error: " + falha_->mensagem);
 }
 
-bool Conexao::transacao(const std::function<void()>& escritas) {
-    // Taking the write lock first means that two copies of the game take turns instead of deadlocking.
-    if (++niveis_ == 1) executa("BEGIN IMMEDIATE");
+bool Conexao::transacao(std::string_view inicio, const std::function<void()>& passos) {
+    if (++niveis_ == 1) executa(inicio);
     try {
-        escritas();
+        passos();
     } catch (...) {
         perdida_ = true;
         encerraNivel();

@@ -45,7 +45,8 @@ public:
     // Runs one statement to its end: a query when `leLinha` is given, else a write. Each text is prepared
     // once.
     bool executa(std::string_view sql, const Parametros& parametros = {}, const LeLinha& leLinha = {});
-    bool transacao(const std::function<void()>& escritas);
+    // `inicio` is the statement that begins it.
+    bool transacao(std::string_view inicio, const std::function<void()>& passos);
 
     // The latest failure; after a transaction that failed, the one that made it fail.
     [[nodiscard]] const std::optional<Falha>& falha() const { return falha_; }

@@ -47,7 +47,10 @@ bool estaInteiro(Banco& banco, const fs::path& arquivo) {
         std::error_code ignorado;
         const auto tamanho = fs::file_size(arquivo, ignorado);
         const auto esperado = static_cast<std::uintmax_t>(linha.inteiro(1).value_or(0));
-        inteiro = linha.texto(0) == "ok" && (esperado == 0 ? tamanho == 0 : tamanho >= esperado);
+        const bool completo = esperado == 0 ? tamanho == 0 : tamanho >= esperado;
+        // Where another program has turned a write-ahead log on, the latest pages are in that.
+        const bool temDiario = fs::exists(arquivo.string() + "-wal", ignorado);
+        inteiro = linha.texto(0) == "ok" && (completo || temDiario);
     };
     return executa(banco,
                    "SELECT integrity_check, page_count * page_size "
@@ -72,8 +75,9 @@ bool abre(Banco& banco, const fs::path& arquivo) {
 }
 
 void garanteLinhaUnica(Banco& banco, std::string_view tabela, std::string_view valores) {
-    executa(banco,
-            fmt::format("INSERT INTO {0} SELECT {1} WHERE NOT EXISTS (SELECT 1 FROM {0})", tabela, valores));
+    if (leInteiro(banco, fmt::format("SELECT count(*) FROM {}", tabela)) == 0) {
+        executa(banco, fmt::format("INSERT INTO {} VALUES ({})", tabela, valores));
+    }
 }
 
 void semeia(Banco& banco) {

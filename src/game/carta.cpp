@@ -68,6 +68,14 @@ void gira(Carta& carta, Millis metade, const Callback& noMeio, const Callback& n
                           .onComplete = segundaMetade});
 }
 
+void fechaCarta(const Jogo& jogo, Carta& carta, Millis metade) {
+    carta.estado = Carta::Estado::Fechando;
+    carta.texto->alpha = 0;
+    gira(
+        carta, metade, [&jogo, &carta] { mostraVerso(jogo, carta); },
+        [&carta] { carta.estado = Carta::Estado::Fechada; });
+}
+
 }  // namespace
 
 TipoDeCarta tipoDe(const std::string& conteudo) {
@@ -122,12 +130,12 @@ void abreCarta(const Jogo& jogo, Carta& carta, const Callback& aoAbrir) {
     gira(carta, viraCarta, noMeio, aoAbrir);
 }
 
-void fechaCarta(const Jogo& jogo, Carta& carta, Millis metade) {
-    carta.estado = Carta::Estado::Fechando;
-    carta.texto->alpha = 0;
-    gira(
-        carta, metade, [&jogo, &carta] { mostraVerso(jogo, carta); },
-        [&carta] { carta.estado = Carta::Estado::Fechada; });
+void mostraItemAIni(const Jogo& jogo, Carta& carta) {
+    fechaCarta(jogo, carta, 2 * viraCarta);
+}
+
+void mostraItemAIni2(const Jogo& jogo, Carta& carta) {
+    fechaCarta(jogo, carta, viraCarta);
 }
 
 void marcaPar(Jogo& jogo, Posicao a, Posicao b, Lado lado) {

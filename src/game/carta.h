@@ -24,7 +24,9 @@ void mostraVerso(const Jogo& jogo, Carta& carta);
 
 // A turn takes over from any that is running on the card, whose ending is then never called.
 void abreCarta(const Jogo& jogo, Carta& carta, const Callback& aoAbrir);
-void fechaCarta(const Jogo& jogo, Carta& carta, Millis metade = viraCarta);
+// Face down: slowly, at the end of the time to memorise; and at the usual pace.
+void mostraItemAIni(const Jogo& jogo, Carta& carta);
+void mostraItemAIni2(const Jogo& jogo, Carta& carta);
 
 // Tints a pair in the colour of the side that found it.
 void marcaPar(Jogo& jogo, Posicao a, Posicao b, Lado lado);

@@ -66,7 +66,7 @@ void iniJogada(Jogo& jogo) {
     // Nothing of the last turn may end up in this one's attempt.
     voltaUltimaSelecao(jogo);
     for (Carta& carta : jogo.cartas) {
-        if (carta.estado == Carta::Estado::Abrindo) fechaCarta(jogo, carta);
+        if (carta.estado == Carta::Estado::Abrindo) mostraItemAIni2(jogo, carta);
     }
 
     if (jogo.oponente.jogador == Lado::Computador) {
@@ -91,9 +91,9 @@ Ref<Text> montaPlacar(Jogo& jogo, Color cor, float sentido) {
     auto pares = newText(jogo.mesa, {.text = "0", .fontSize = 15 * app._Escala});
     pares->moveTo({app._Largura - pares->width() - 5, app._CentroY + sentido * (50 + pares->height() / 2)});
 
-    // On a wide table the score lies over a card, so its colour needs something dark under it.
+    // On a wide table the score lies over a card, which is shaded enough for white to be read on it.
     const engine::Size tamanho{2 * pares->width() + 5, pares->height() + 5};
-    novaFaixaPreta(jogo.mesa, pares->position(), tamanho, 0.7F);
+    novaFaixaPreta(jogo.mesa, pares->position(), tamanho, 0.35F);
     newShape(jogo.mesa, {.at = pares->position(), .size = tamanho, .fill = cor})->alpha = 0.3F;
     pares->toFront();
     return pares;

@@ -30,7 +30,7 @@ void marcaTentativa(Jogo& jogo, Estado estado, Resposta resposta) {
 // Turns a missed pair down. One of the two that the computer has picked meanwhile is no longer part of it.
 void mostraItemA(Jogo& jogo) {
     for (Posicao posicao : jogo.selPar) {
-        if (jogo.cartas[posicao].estado == Estado::Errada) fechaCarta(jogo, jogo.cartas[posicao]);
+        if (jogo.cartas[posicao].estado == Estado::Errada) mostraItemAIni2(jogo, jogo.cartas[posicao]);
     }
 }
 
@@ -94,7 +94,7 @@ void mostraItemTreino(Jogo& jogo, Posicao posicao) {
 
 void voltaUltimaSelecao(Jogo& jogo) {
     if (jogo.selPar.size() != 1) return;
-    fechaCarta(jogo, jogo.cartas[jogo.selPar.front()]);
+    mostraItemAIni2(jogo, jogo.cartas[jogo.selPar.front()]);
     jogo.selPar.clear();
     ligaTom(jogo, false);
 }

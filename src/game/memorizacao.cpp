@@ -24,7 +24,7 @@ void paraCadaCartaEmJogo(Jogo& jogo, const std::function<void(Carta&)>& acao) {
 }
 
 void voltaCartas(Jogo& jogo) {
-    paraCadaCartaEmJogo(jogo, [&](Carta& carta) { fechaCarta(jogo, carta, 2 * viraCarta); });
+    paraCadaCartaEmJogo(jogo, [&](Carta& carta) { mostraItemAIni(jogo, carta); });
     if (jogo.tipo != TipoJogo::ContraComputador) ligaBotoesJogo(jogo);
 }
 

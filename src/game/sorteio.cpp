@@ -53,8 +53,7 @@ std::vector<std::string> sorteiaCartas(App& app, int pares) {
 // first pair, by its twin further down.
 std::vector<size_t> identificaPares(Banco& banco, const std::vector<std::string>& itensTela) {
     std::vector<size_t> ordem;
-    // In one transaction, the thousands of look-ups of a large table lock the file only once.
-    transacao(banco, [&] {
+    emLote(banco, [&] {
         for (size_t i = 0; i < itensTela.size(); ++i) {
             if (existeCodigo(ordem, i)) continue;
             const size_t gemea = buscaPosItem(itensTela, itensTela[i]).value_or(i);

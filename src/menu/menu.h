@@ -15,6 +15,7 @@ inline constexpr const char* kFonteDeTitulos = "BERNHC.TTF";
 struct Menu {
     App& app;
     Group& group;
+    vardel::Vardel kit{app.engine};
 
     ListaDeItens itensJogo;  // the selector
     ListaDeItens itensMenu;  // the lower panel

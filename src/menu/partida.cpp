@@ -48,9 +48,9 @@ void acaoMundo(Menu& menu) {
     const auto nivel = ObtemNivelMundoJogador(app.banco, app.opcaoMundo, app.posTipos);
     if (nivel == 1) {
         iniJogo(menu, true);
-    } else if (nivel ||
+    } else if (nivel.value_or(0) != 0 ||
                buscaTempo(app.banco, kJogador, ObtemMundo(app.banco, app.opcaoMundo), app.posTipos)) {
-        // Also for a stored level that makes no sense: answering "No" is what repairs it.
+        // Also where the row is there but its level makes no sense: answering "No" is what repairs it.
         perguntaSeContinua(menu, nivel.value_or(0));
     } else {
         app.print(fmt::format("No progress is stored for \"{}\" in this game type", app.opcaoMundo));

@@ -36,10 +36,9 @@ void escreve(engine::Media& media, vardel::TwoColumnText& linha, const Colocacao
 
 void montaLinhas(Menu& menu, Group& conteudo, float topo) {
     const App& app = menu.app;
-    const vardel::Vardel kit(app.engine);
     for (int i = 0; i < kLinhas; ++i) {
         const auto linha =
-            newTwoColumnText(kit, conteudo,
+            newTwoColumnText(menu.kit, conteudo,
                              {.x = app._CentroX,
                               .y = topo + (static_cast<float>(i) + 0.5F) * kAlturaDaLinha * app._Escala,
                               .style = {.font = {kFonteDeTitulos},

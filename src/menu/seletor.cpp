@@ -52,9 +52,25 @@ void mudaTipo(Menu& menu, int sentido) {
     }
 }
 
-Button& novaSeta(Menu& menu, const std::string& nome, Point onde, void (*muda)(Menu&, int), int sentido) {
-    const auto acao = [&menu, muda, sentido] { muda(menu, sentido); };
-    Button& seta = *registraBotao(menu, menu.itensJogo, novoBotao(menu.app, menu.group, nome, acao));
+void anteriorMundo(Menu& menu) {
+    mudaMundo(menu, kAnterior);
+}
+
+void proximoMundo(Menu& menu) {
+    mudaMundo(menu, kProximo);
+}
+
+void anteriorTipo(Menu& menu) {
+    mudaTipo(menu, kAnterior);
+}
+
+void proximoTipo(Menu& menu) {
+    mudaTipo(menu, kProximo);
+}
+
+Button& novaSeta(Menu& menu, const std::string& nome, Point onde, void (*acao)(Menu&)) {
+    Button& seta = *registraBotao(menu, menu.itensJogo,
+                                  novoBotao(menu.app, menu.group, nome, [&menu, acao] { acao(menu); }));
     seta.moveTo(onde);
     return seta;
 }
@@ -79,8 +95,8 @@ engine::Rect montaMundos(Menu& menu) {
     }
     selecionaJogo(menu);
 
-    novaSeta(menu, "btEsquerda", {app._Largura / 8, centro.y}, mudaMundo, kAnterior);
-    novaSeta(menu, "btDireita", {app._Largura * 7 / 8, centro.y}, mudaMundo, kProximo);
+    novaSeta(menu, "btEsquerda", {app._Largura / 8, centro.y}, anteriorMundo);
+    novaSeta(menu, "btDireita", {app._Largura * 7 / 8, centro.y}, proximoMundo);
     return menu.btMundos.front()->bounds();
 }
 
@@ -97,8 +113,8 @@ void montaTipos(Menu& menu, float topo) {
 
     const engine::Rect quadro = menu.tipos.front()->bounds();
     const float folga = 10 * app._Escala;
-    novaSeta(menu, "btEsquerdaTipo", quadro.center(), mudaTipo, kAnterior).setRight(quadro.left - folga);
-    novaSeta(menu, "btDireitaTipo", quadro.center(), mudaTipo, kProximo).setLeft(quadro.right + folga);
+    novaSeta(menu, "btEsquerdaTipo", quadro.center(), anteriorTipo).setRight(quadro.left - folga);
+    novaSeta(menu, "btDireitaTipo", quadro.center(), proximoTipo).setLeft(quadro.right + folga);
 
     menu.NivelFase = newText(menu.group, {.at = app.centro(),
                                           .font = Font::systemBold(),

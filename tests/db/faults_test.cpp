@@ -74,6 +74,13 @@ TEST_F(Faults, ALockedFileIsNotDamaged) {
     }
 }
 
+TEST_F(Faults, AFileThatAnotherProgramHasExtendedIsNotDamaged) {
+    launch();
+    const PlainSql tool(file);
+    tool("PRAGMA journal_mode = WAL; CREATE TABLE notes (a); ALTER TABLE Jogador ADD COLUMN note");
+    EXPECT_EQ(launch(), std::nullopt);
+}
+
 TEST_F(Faults, ABriefLockIsWaitedFor) {
     const PlainSql otherCopy(file);
     otherCopy("BEGIN EXCLUSIVE");

@@ -62,6 +62,7 @@ json toJson(const host::Seen& seen) {
     object[seen.kind == Kind::Image ? "image" : seen.kind == Kind::Text ? "text" : "shape"] = seen.name;
     if (seen.kind != Kind::Image)
         object["color"] = {number(seen.color.r), number(seen.color.g), number(seen.color.b)};
+    if (seen.color.a < 1) object["colorAlpha"] = number(seen.color.a);
     return object;
 }
 

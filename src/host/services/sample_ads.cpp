@@ -42,7 +42,7 @@ void SampleAds::init(const std::string& /*appId*/, bool /*testMode*/,
 
 void SampleAds::load(AdKind kind, const std::string& /*unitId*/) {
     context_.journal({{"event", "ad-load"}, {"kind", namesOf(kind).inJournal}});
-    if (!hasAds_) return reportLater({Phase::Failed, true, "no ad to show"});
+    if (!hasAds_) return reportLater({Phase::Failed, true, "(there is no ad network here)"});
     context_.later(ServiceContext::kAnswerDelay, [this, kind] {
         loaded_.insert(kind);
         report({Phase::Loaded, false});
