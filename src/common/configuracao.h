@@ -12,3 +12,6 @@ struct CenaDeBaixo {
 };
 
 void telaConfig(App& app, const CenaDeBaixo& cena);
+
+// Pausing ads takes no action: `App::pauseAds` is read where an interstitial would be asked for.
+inline void pausaAds() {}
