@@ -175,6 +175,16 @@ TEST_F(AgainstTheClock, TheWritesOfOneEventStandOrFallTogether) {
     player->matchAll();
     EXPECT_EQ(progress(kWorld), "3|0");
     EXPECT_EQ(bank(), "30|0");
+    leave();
+
+    // Time up, the way back to level 1, and leaving.
+    dealSaved({.nivel = 3}, 1);
+    refuse("tempoExtra ON jogoSalvo");
+    player->waitUntil([&] { return player->sees(kOverlay); });
+    player->tap("Option 4");
+    leave();
+    EXPECT_EQ(progress(kWorld), "3|0");
+    EXPECT_EQ(bank(), "40|1");
 }
 
 TEST_F(AgainstTheClock, ALastPairThatCompletesUnderTheOverlayWinsTheLevel) {
