@@ -5,8 +5,9 @@
 std::vector<host::Seen> Viewer::findAll(std::string_view name) const {
     auto all = screen();
     std::erase_if(all, [&](const host::Seen& seen) {
-        return seen.kind == host::Seen::Kind::Image ? !(name.find('.') != name.npos && seen.name.ends_with(name))
-                                                    : seen.name != name;
+        return seen.kind == host::Seen::Kind::Image
+                   ? !(name.find('.') != name.npos && seen.name.ends_with(name))
+                   : seen.name != name;
     });
     return all;
 }

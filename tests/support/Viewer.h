@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 // Things are known by their text, or by the end of their picture's path ("btConfigA.png").
 class Viewer {
 public:
-    explicit Viewer(const host::Options& options, host::Headless::Date start = std::chrono::system_clock::now())
+    explicit Viewer(const host::Options& options,
+                    host::Headless::Date start = std::chrono::system_clock::now())
         : host(options, start) {}
 
     host::Headless host;

@@ -29,8 +29,8 @@ SDL_Window* openWindow(engine::Size content) {
     SDL_Rect room{};
     float scale = 1;
     if (SDL_GetDisplayUsableBounds(0, &room) == 0) {
-        scale = kShareOfScreen *
-                std::min(static_cast<float>(room.w) / content.width, static_cast<float>(room.h) / content.height);
+        scale = kShareOfScreen * std::min(static_cast<float>(room.w) / content.width,
+                                          static_cast<float>(room.h) / content.height);
     }
     const auto open = [&, size = content * scale](Uint32 flags) {
         return SDL_CreateWindow(std::string(config::appName).c_str(), SDL_WINDOWPOS_CENTERED,
@@ -64,7 +64,8 @@ engine::Point Window::toContent(int x, int y) const {
     SDL_GetWindowSize(window_.get(), &coordinates, nullptr);
     SDL_GetRendererOutputSize(renderer_.get(), &pixels, nullptr);
     const float density = static_cast<float>(pixels) / static_cast<float>(coordinates);
-    return painter_.contentToPixels().inverse({static_cast<float>(x) * density, static_cast<float>(y) * density});
+    return painter_.contentToPixels().inverse(
+        {static_cast<float>(x) * density, static_cast<float>(y) * density});
 }
 
 }  // namespace host

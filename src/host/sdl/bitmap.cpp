@@ -51,7 +51,8 @@ std::vector<Footprint> footprints(float from, float to, int oldCount, int newCou
 }  // namespace
 
 Bitmap::Bitmap(int width, int height)
-    : surface_(checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat), "cannot make a bitmap")) {}
+    : surface_(
+          checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat), "cannot make a bitmap")) {}
 
 Bitmap::Bitmap(Surface surface) : surface_(std::move(surface)) {
     if (surface_->format->format == kFormat) return;
@@ -65,7 +66,8 @@ std::span<Pixel> Bitmap::row(int y) const {
 
 bool Bitmap::isOpaque() const {
     for (int y = 0; y < height(); ++y) {
-        if (std::ranges::any_of(row(y), [](Pixel pixel) { return pixel.a != SDL_ALPHA_OPAQUE; })) return false;
+        if (std::ranges::any_of(row(y), [](Pixel pixel) { return pixel.a != SDL_ALPHA_OPAQUE; }))
+            return false;
     }
     return true;
 }
@@ -86,7 +88,8 @@ Bitmap Bitmap::resampled(engine::Rect part, int newWidth, int newHeight) const {
         }
         std::ranges::transform(columns, result.row(y).begin(), [&](const Footprint& across) {
             Sum sum{};
-            for (size_t i = 0; i < across.weights.size(); ++i) sum += merged[across.first + i] * across.weights[i];
+            for (size_t i = 0; i < across.weights.size(); ++i)
+                sum += merged[across.first + i] * across.weights[i];
             return toPixel(sum);
         });
     }

@@ -49,7 +49,8 @@ Raster Fonts::rasterise(const engine::Font& font, const std::string& line, float
     const int size = 2 * pixelSize <= kSmall ? kSmall : kLarge;
     TTF_Font* master = face(font, size);
     const SDL_Color white{255, 255, 255, 255};
-    const Bitmap set(Surface(checked(TTF_RenderUTF8_Blended(master, line.c_str(), white), "cannot draw " + line)));
+    const Bitmap set(
+        Surface(checked(TTF_RenderUTF8_Blended(master, line.c_str(), white), "cannot draw " + line)));
 
     // Whole pixels above and below the baseline keep it sharp.
     const float shrink = static_cast<float>(size) / pixelSize;

@@ -19,7 +19,9 @@ public:
     const Bitmap& picture(const std::string& path);
 
     engine::Size pictureSize(const std::string& path) override;
-    float textWidth(const engine::Font& font, const std::string& line) override { return fonts.width(font, line); }
+    float textWidth(const engine::Font& font, const std::string& line) override {
+        return fonts.width(font, line);
+    }
     float lineHeight(const engine::Font& font) override { return fonts.lineHeight(font); }
     void collectGarbage() override { decoded_.clear(); }
 

@@ -18,7 +18,8 @@ bool openDevice() {
 
 }  // namespace
 
-Mixer::Mixer(std::filesystem::path resources, Output wanted) : resources_(std::move(resources)), output_(wanted) {
+Mixer::Mixer(std::filesystem::path resources, Output wanted)
+    : resources_(std::move(resources)), output_(wanted) {
     if (output_ == Output::Silent || !openDevice()) {
         output_ = Output::Silent;
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -108,7 +108,8 @@ void Painter::stamp(Subject subject, Size size, const Matrix& toPixels, Color co
     const Pixel tint = toPixel(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_SetTextureBlendMode(texture, cached.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture,
+                            cached.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     const Size drawn{cached.area.width() * xScale, cached.area.height() * std::abs(yScale)};
     const engine::Point corner = toPixels(cached.area.center()) - Rect::of(drawn).center();

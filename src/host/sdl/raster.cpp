@@ -20,7 +20,8 @@ float distanceToSegment(Point p, Point from, Point to) {
     const Point along = to - from;
     const Point offset = p - from;
     const float squared = along.x * along.x + along.y * along.y;
-    const float t = squared > 0 ? std::clamp((offset.x * along.x + offset.y * along.y) / squared, 0.0F, 1.0F) : 0;
+    const float t =
+        squared > 0 ? std::clamp((offset.x * along.x + offset.y * along.y) / squared, 0.0F, 1.0F) : 0;
     return length({offset.x - t * along.x, offset.y - t * along.y});
 }
 
@@ -57,7 +58,8 @@ Color colorAt(const Paint& paint, Point p, Size size) {
         return mix(paint.first, paint.second, std::clamp(p.y / size.height, 0.0F, 1.0F));
     }
     if (paint.kind == Paint::Kind::Checkerboard && !Rect::of(paint.step).empty()) {
-        const auto square = static_cast<int>(p.x / paint.step.width) + static_cast<int>(p.y / paint.step.height);
+        const auto square =
+            static_cast<int>(p.x / paint.step.width) + static_cast<int>(p.y / paint.step.height);
         return square % 2 == 0 ? paint.first : paint.second;
     }
     return paint.first;
@@ -98,7 +100,9 @@ Raster shadeAll(Size size, float scale, int margin, const auto& shade) {
 }  // namespace
 
 Pixel toPixel(Color color) {
-    const auto part = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255.999F); };
+    const auto part = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255.999F);
+    };
     return {part(color.r), part(color.g), part(color.b), part(color.a)};
 }
 
@@ -121,7 +125,8 @@ Raster rasterise(const engine::SpinnerLook& spinner, Size size, float scale) {
         const Point fromHub = p - Rect::of(size).center();
         const auto spoke = static_cast<int>(std::lround(std::atan2(fromHub.y, fromHub.x) / kTurn * kSpokes));
         const auto along = engine::Matrix::rotation(360.0F * static_cast<float>(spoke) / kSpokes);
-        const float outside = distanceToSegment(fromHub, along(Point{0.32F * radius, 0}), along(Point{0.58F * radius, 0}));
+        const float outside =
+            distanceToSegment(fromHub, along(Point{0.32F * radius, 0}), along(Point{0.58F * radius, 0}));
         const int age = (spinner.lead - spoke + 2 * kSpokes) % kSpokes;
         return covering(Color::grey(1, 1 - 0.85F * static_cast<float>(age) / kSpokes),
                         (0.05F * radius - outside) * scale);
