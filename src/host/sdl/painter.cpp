@@ -146,7 +146,8 @@ Raster Painter::rasterOf(const Key& key) {
 
 Painter::Texture Painter::textureOf(const Key& key) {
     auto [bitmap, area] = rasterOf(key);
-    if (key.rotated) {
+    const bool enlarged = toPixels(area.width() * key.scale) > bitmap.width();
+    if (key.rotated || (enlarged && !bitmap.isOpaque())) {
         area = area.grown(area.width() / bitmap.size().width);
         bitmap = bitmap.padded();
     }
