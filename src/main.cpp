@@ -1,11 +1,10 @@
 // The game in a desktop window.
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
 
 #include "host/desktop/desktop.h"
 #include "host/desktop/desktop_reminders.h"
 #include "host/services/local_services.h"
+#include "host/streams.h"
 #include "startup.h"
 
 namespace {
@@ -23,6 +22,7 @@ void play(const host::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    host::secureStreams();
     host::Options options = host::desktopDefaults();
     CLI::App command("Duplavo, a memory card game.", "duplavo");
     host::addOptions(command, options);
@@ -37,6 +37,6 @@ int main(int argc, char** argv) try {
     play(options);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "duplavo: {}\n", error.what());
+    host::complain(error.what());
     return 1;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "config.h"
+#include "host/streams.h"
 
 namespace host {
 namespace {
@@ -80,7 +81,7 @@ std::optional<int> parse(CLI::App& command, int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const CLI::ParseError& mistake) {
-        fmt::print(stderr, "{}: {} (see --help)\n", command.get_name(), mistake.what());
+        complain(fmt::format("{} (see --help)", mistake.what()));
         return 2;
     }
 }

@@ -1,12 +1,11 @@
 // duplavo-drive: a command on each line of standard input, an answer in JSON on each line of standard output.
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
 
 #include "drive/driver.h"
+#include "host/streams.h"
 
 namespace {
 
@@ -57,6 +56,6 @@ int main(int argc, char** argv) try {
     drive(driver);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "duplavo-drive: {}\n", error.what());
+    host::complain(error.what());
     return 1;
 }

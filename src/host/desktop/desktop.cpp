@@ -1,10 +1,13 @@
 #include "host/desktop/desktop.h"
 
 #include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <random>
 
 #include "engine/widgets/text_field.h"
+#include "host/streams.h"
 
 namespace host {
 namespace {
@@ -22,13 +25,18 @@ std::string environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
+std::filesystem::path homeDirectory() {
+    if (!environment("HOME").empty()) return environment("HOME");
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr ? user->pw_dir : "";
+}
+
 }  // namespace
 
 Options desktopDefaults() {
     Options options;
     const std::filesystem::path dataHome = environment("XDG_DATA_HOME");
-    const std::filesystem::path home = environment("HOME");
-    options.documents = (dataHome.is_absolute() ? dataHome : home / ".local/share") / "duplavo";
+    options.documents = (dataHome.is_absolute() ? dataHome : homeDirectory() / ".local/share") / "duplavo";
     for (const char* name : {"LANG", "LC_MESSAGES", "LC_ALL"}) {
         if (!environment(name).empty()) options.locale = environment(name);
     }
@@ -42,8 +50,7 @@ Desktop::Desktop(const Options& options)
       window_(media_, info_.content),
       mixer_(info_.resources, Mixer::Output::Device),
       engine(media_, mixer_, *this) {
-    if (mixer_.output() == Mixer::Output::Silent)
-        fmt::print(stderr, "No audio device: playing without sound.\n");
+    if (mixer_.output() == Mixer::Output::Silent) complain("no audio device: playing without sound");
 }
 
 void Desktop::run(const engine::Callback& onWake) {

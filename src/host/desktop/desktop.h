@@ -12,6 +12,12 @@ namespace host {
 Options desktopDefaults();
 
 class Desktop : private engine::System {
+    // From here on, SIGINT and SIGTERM wait in the queue as a request to close the window.
+    struct EventQueue : QuitLast<SDL_QuitSubSystem, SDL_INIT_EVENTS> {
+        EventQueue() { SDL_InitSubSystem(SDL_INIT_EVENTS); }
+    };
+
+    EventQueue events_;
     engine::SystemInfo info_;
     SdlMedia media_;
     Window window_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/desktop/notifier.h"
+#include "host/streams.h"
 
 namespace host {
 
@@ -15,7 +16,7 @@ bool remind(const std::filesystem::path& documents, const std::filesystem::path&
         });
         return true;
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "duplavo: cannot deliver the reminder: {}\n", error.what());
+        complain(fmt::format("cannot deliver the reminder: {}", error.what()));
         return false;
     }
 }

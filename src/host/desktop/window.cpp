@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "config.h"
+#include "host/streams.h"
 
 namespace host {
 namespace {
@@ -11,6 +12,7 @@ constexpr float kShareOfScreen = 0.9F;  // leaves room for the title bar
 constexpr const char* kIcon = "img/others/icon.png";
 
 void startVideo() {
+    const QuietErrors quiet;  // the libraries of X and Wayland have their own words for a missing display
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -35,7 +37,7 @@ SDL_Window* openWindow(engine::Size content) {
     const auto open = [&, size = content * scale](Uint32 flags) {
         return SDL_CreateWindow(std::string(config::appName).c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, toPixels(size.width), toPixels(size.height),
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
     };
     // Asking for OpenGL now saves the renderer from making the window a second time.
     SDL_Window* window = open(SDL_WINDOW_OPENGL);
@@ -50,6 +52,8 @@ Window::Window(SdlMedia& media, engine::Size content)
       painter_(*renderer_, media, content) {
     SDL_SetWindowMinimumSize(window_.get(), toPixels(content.width / 4), toPixels(content.height / 4));
     SDL_SetWindowIcon(window_.get(), media.picture(kIcon).surface());
+    // Only now: setting the least size would undo a size that the window manager had given it.
+    SDL_ShowWindow(window_.get());
 }
 
 void Window::show(const engine::Frame& frame) {

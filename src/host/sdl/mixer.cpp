@@ -1,5 +1,7 @@
 #include "host/sdl/mixer.h"
 
+#include "host/streams.h"
+
 namespace host {
 namespace {
 
@@ -8,6 +10,7 @@ constexpr int kOutputs = 2;
 constexpr int kBufferFrames = 1024;
 
 bool openDevice() {
+    const QuietErrors quiet;  // ALSA takes eight lines to say that there is no sound card
     // Signals are the window's business. Without one they must end the program as they usually do.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

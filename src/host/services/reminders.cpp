@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "host/streams.h"
+
 namespace host {
 
 LocalReminders::LocalReminders(const ServiceContext& context)
@@ -49,7 +51,7 @@ void LocalReminders::flush() {
             pending.insert(pending.end(), made->added.begin(), made->added.end());
         });
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "duplavo: {}\n", error.what());
+        complain(error.what());
     }
 }
 
