@@ -74,4 +74,5 @@ export default [
   { path: 'img/others/gameTitle.png', svg: picture(112, 104, LOGO) },
   { path: 'img/others/gameTitleName.png', svg: picture(200, 76, name()) },
   { path: 'img/others/icon.png', svg: picture(86, 86, ICON) },
+  { path: 'duplavo.svg', bytes: () => picture(86, 86, ICON) }, // for the desktop's menu
 ];
