@@ -1,35 +1,14 @@
 #!/usr/bin/env bash
 # Shows that reminders reach a real notification daemon, on a message bus and a display of their own.
-# Usage: reminder.sh BUILD_DIR. Needs dbus-run-session, dbus-send, dbus-monitor, dunst and xvfb-run.
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
-if [[ ${2:-} != --inside ]]; then
-    exec xvfb-run -a dbus-run-session -- "$0" "${1:?usage: reminder.sh BUILD_DIR}" --inside
-fi
+pending=$documents/reminders.json
+start_display
+dbus-daemon --session --nofork --address="unix:path=$work/session" &>"$work/daemon.log" &
+await "the bus" test -S "$work/session"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/session
 
-game=$1/duplavo
-work=$(mktemp -d)
-pending=$work/documents/reminders.json
-trap 'kill -KILL $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
-
-fail() {
-    echo "FAILED: $1" >&2
-    tail -n 30 "$work"/*.log >&2
-    exit 1
-}
-
-# eventually WHAT COMMAND...
-eventually() {
-    for _ in {1..600}; do
-        if "${@:2}" &>/dev/null; then return; fi
-        sleep 0.1
-    done
-    fail "$1"
-}
-
-remind() { "$game" --documents "$work/documents" --remind 2>"$work/remind.log"; }
+remind() { "$build/duplavo" --remind 2>"$work/remind.log"; }
 shown() { grep -qF "body: '$1'" "$work/dunst.log"; }
 forgotten() { ! grep -qF "$1" "$pending"; }
 
@@ -38,15 +17,15 @@ reminder() {
     printf '{"utc": %d, "text": "%s", "badge": 0, "sound": "sounds/notificacao.mp3"}' $(($(date +%s) + $1)) "$2"
 }
 
-mkdir "$work/documents"
+mkdir -p "$documents"
 echo "[$(reminder -60 'Já treinou?'), $(reminder -9000 stale), $(reminder 9000 ahead)]" >"$pending"
 
 stdbuf -oL dunst -print &>"$work/dunst.log" &
 dunst=$!
-eventually "dunst did not start" dbus-send --print-reply --dest=org.freedesktop.DBus / \
+await dunst dbus-send --print-reply --dest=org.freedesktop.DBus / \
     org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications
 dbus-monitor member=Notify &>"$work/bus.log" &
-eventually "dbus-monitor did not start" test -s "$work/bus.log"
+await dbus-monitor test -s "$work/bus.log"
 
 echo "Without a bus, --remind fails, says why and keeps the reminders"
 if DBUS_SESSION_BUS_ADDRESS=autolaunch: remind; then fail "it reported success"; fi
@@ -55,8 +34,8 @@ if forgotten stale; then fail "it forgot them"; fi
 
 echo "--remind shows the latest that is due, once, with its sound and without a display"
 DISPLAY='' remind || fail "it failed"
-eventually "nothing was shown" shown 'Já treinou?'
-eventually "it has no sound" grep -q '"/.*/sounds/notificacao.mp3"' "$work/bus.log"
+await "the reminder" shown 'Já treinou?'
+await "its sound" grep -q '"/.*/sounds/notificacao.mp3"' "$work/bus.log"
 forgotten stale || fail "it kept one that was due"
 if forgotten ahead; then fail "it forgot one that is ahead"; fi
 remind || fail "it failed with nothing due"
@@ -64,8 +43,8 @@ remind || fail "it failed with nothing due"
 echo "The running game shows the reminder of 12:00"
 # A time zone in which it is twenty seconds to noon.
 ahead=$(((12 * 3600 - 20 - $(date +%s) % 86400 + 86400) % 86400))
-TZ=TEST-$(date -u -d "@$ahead" +%T) "$game" --documents "$work/documents" --locale en_US &>"$work/game.log" &
-eventually "nothing was shown" shown 'How about continuing to train your memory?'
+TZ=TEST-$(date -u -d "@$ahead" +%T) "$build/duplavo" --locale en_US &>"$work/game.log" &
+await "the reminder" shown 'How about continuing to train your memory?'
 [[ $(grep -c '^\s*body:' "$work/dunst.log") == 2 ]] || fail "more was shown than was due"
 
 echo "--remind gives up on a daemon that hangs, and keeps the reminder"
