@@ -65,6 +65,7 @@ const SOURCES = {
     author: 'Copyright 2011 The Roboto Project Authors',
     home: 'https://github.com/googlefonts/roboto-classic',
     licence: OFL,
+    note: 'In the bold font, the small letter "l" was given a tail.',
   },
   'yanone-kaffeesatz': {
     title: 'Yanone Kaffeesatz (BERNHC.TTF)',
