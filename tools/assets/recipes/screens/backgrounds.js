@@ -35,12 +35,12 @@ const FAMILIES = {
     [scenery.FANS, '#10756c', '#0e4350'],
     [scenery.FOLIAGE, '#357f4f', '#14504d'],
   ],
-  // Darker than the rest: the game lets white shine through these.
+  // Purer than the rest: the game lets white shine through these, which turns a muted colour grey.
   Copa: [
-    [scenery.PITCH, '#08652b', '#034a22'],
-    [scenery.TROPHIES, '#7a0c2c', '#40061f'],
-    [scenery.STADIUM, '#04103f', '#0a3380'],
-    [scenery.GOAL_NET, '#00569a', '#003a55'],
+    [scenery.PITCH, '#007a08', '#005500'],
+    [scenery.TROPHIES, '#8c0008', '#560008'],
+    [scenery.STADIUM, '#000060', '#001c9c'],
+    [scenery.GOAL_NET, '#0050c0', '#002c80'],
   ],
   Diversos: [
     [scenery.CONFETTI, '#5f4fcf', '#343089'],
@@ -50,9 +50,18 @@ const FAMILIES = {
 
 const { width, height } = scenery.SCREEN;
 
+// The countdown at the top is pure red, which reads only on a near black. The shade reaches far down, since a wide
+// window cuts the picture's top off.
+const SHADE =
+  '<linearGradient id="shade" x2="0" y2="1">' +
+  [0.82, 0.8, 0.66, 0.42, 0.2, 0.06, 0]
+    .map((opacity, i, all) => `<stop offset="${i / (all.length - 1)}" stop-color="#03021a" stop-opacity="${opacity}"/>`)
+    .join('') +
+  `</linearGradient>${box(0, 0, width, 280, 0, 'url(#shade)')}`;
+
 export default Object.entries(FAMILIES).flatMap(([family, backgrounds]) =>
   backgrounds.map(([motif, top, foot], i) => ({
     path: `img/scenes/fundo${family}${i + 1}.jpg`,
-    svg: picture(width, height, blend('sky', top, foot) + box(0, 0, width, height, 0, 'url(#sky)') + motif),
+    svg: picture(width, height, blend('sky', top, foot) + box(0, 0, width, height, 0, 'url(#sky)') + motif + SHADE),
   })),
 );

@@ -1,7 +1,7 @@
 // Buttons, star rows and the badge. A file ending in A is a button at rest, in B the same one pressed.
-import { dot, faint, line, shape, times } from '../../lib/paint.js';
+import { dot, faint, line, oval, shape, times } from '../../lib/paint.js';
 import { picture } from '../../lib/svg.js';
-import { CORAL, SKY, SUN, VIOLET, WHITE } from './style.js';
+import { CORAL, INK, SKY, SUN, VIOLET, WHITE } from './style.js';
 import { at, blend, box, glyph, key, soft, starPath } from './style.js';
 
 const button = (name, width, height, body) => ({ path: `img/buttons/${name}.png`, svg: picture(width, height, body) });
@@ -38,11 +38,16 @@ const RANKING =
   at(26, 18, glyph('trophy', 29, SUN.main)) +
   at(26, 14, shape(starPath(5, 4.5, 2), WHITE));
 
-const BURST = starPath(10, 16, 12.5);
 const INFO = dot(0, -7, 2.7, WHITE) + line('M0 0V7.5', WHITE, 4.6);
 
+// One picture serves all languages, so it has no word: a glint on the stopwatch of the game that the arrow leads to.
+const BUBBLE = `${oval(21, 19, 14)}M10 13L2.5 19L10 25z`;
+
 const BADGE =
-  at(19, 20, soft(BURST, CORAL.dark, 3)) + at(19, 18, soft(BURST, CORAL.main, 3) + at(0, 0, INFO, { turn: 192 }));
+  at(0, 2, soft(BUBBLE, SUN.dark, 2)) +
+  soft(BUBBLE, SUN.main, 2) +
+  at(21, 18.5, glyph('timer', 22, INK)) +
+  at(31, 7.5, soft(starPath(4, 5, 1.8), WHITE, 2.4) + soft(starPath(4, 5, 1.8), CORAL.main, 0.8));
 
 const CORNER = { width: 38, height: 38, radius: 12 };
 

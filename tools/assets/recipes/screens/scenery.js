@@ -195,7 +195,7 @@ export const HIGHWAY =
   shade(shape('M172 330H188L380 640H-20z', BLACK), 0.22) +
   light(
     line('M174 331L0 640M186 331L360 640', WHITE, 2) +
-      times(6, (i) => at(180, 330, shape('M-1 8H1L1.3 11H-1.3z', SUN.light), { scale: 1.9 ** i })),
+      times(5, (i) => at(180, 330, shape('M-.5 8H.5L.7 11H-.7z', SUN.light), { scale: 1.9 ** i })),
     0.2,
   );
 
