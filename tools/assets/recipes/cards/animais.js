@@ -19,17 +19,20 @@ const BIRDS = [
   ['front-facing-baby-chick', LAKE], ['bird', ROSE], ['goose', '#8fd17a'], ['dove', '#9a8fe0'],
 ];
 
+// For a beast that lies low in its square and is known by its face.
+const CLOSE_UP = { x: 57, y: 22, size: 104 };
+
 // 31 to 56.
 const BEASTS = [
   ['elephant', SAND], ['giraffe', SKY], ['zebra', GRASS], ['rhinoceros', PEACH], ['hippopotamus', SKY],
   ['moose', MINT], ['leopard', LILAC], ['camel', LAKE], ['kangaroo', SAND], ['llama', '#f5a9b8'],
   ['sloth', MINT], ['deer', GRASS], ['bison', SAND], ['ewe', '#8fd17a'], ['goat', SKY],
-  ['chipmunk', LILAC], ['hedgehog', GRASS], ['raccoon', PEACH], ['skunk', ROSE], ['beaver', LAKE],
+  ['chipmunk', LILAC], ['hedgehog', GRASS], ['raccoon', PEACH, CLOSE_UP], ['skunk', ROSE], ['beaver', LAKE],
   ['bat', LILAC], ['crocodile', SKY], ['turtle', SAND], ['snake', ROSE], ['lizard', PEACH],
   ['orangutan', GRASS],
 ];
 
-export default [...FACES, ...BIRDS, ...BEASTS].map(([name, field], i) => ({
+export default [...FACES, ...BIRDS, ...BEASTS].map(([name, field, placing], i) => ({
   path: `img/scenes/animais/Animal${i + 1}.png`,
-  svg: card(subject(`noto:${name}`, { size: 63 }), field),
+  svg: card(subject(`noto:${name}`, { size: 63, ...placing }), field),
 }));

@@ -33,8 +33,8 @@ export default family(
     onFloor(own.grandfatherClock, rose), onFloor(own.cooker, SAGE), onFloor(own.washingMachine, '#c3a6ee'),
     onFloor(own.floorLamp, mint), onWall(own.pendantLamp, '#f9c39b'), onFloor(own.lavaLamp, butter),
     onFloor(own.candelabra, '#a8485e'), onWall('red-paper-lantern', mint), onFloor('potted-plant', butter),
-    onFloor(own.bonsai, rose), onFloor(own.birdcage, '#3b6f66'), onWall(own.cuckooClock, ice), onWall('mirror', rose),
+    onFloor(own.bonsai, rose), onFloor(own.birdcage, ice), onWall(own.cuckooClock, ice), onWall('mirror', rose),
     onWall(own.rug, '#e6c08a'), onFloor(own.gramophone, iris), onFloor(own.globe, peach), onFloor('radio', mint),
-    onFloor('basket', lilac), onWall('shower', butter), onFloor('nesting-dolls', ice),
+    onFloor('basket', lilac), onWall('shower', DUSK), onFloor(own.nestingDoll, ice),
   ],
 );

@@ -1,12 +1,13 @@
 // Everyday things, in three worlds that each mix food, vehicles, tools, instruments and odds and ends.
+import { bicycle } from './things/holiday.js';
 import { TINT, family, raised } from './things/kit.js';
 
-// For each world, the Noto emoji that stand on each field.
+// For each world, the subjects that stand on each field.
 const WORLDS = [
   {
     rose: [raised('automobile', 16), 'saxophone', 'key', 'umbrella'],
     peach: [raised('running-shoe', 10), 'scissors', 'books'],
-    butter: [raised('bicycle', 10), 'guitar', 'hammer', 'magnet'],
+    butter: [bicycle, 'guitar', 'hammer', 'magnet'],
     leaf: ['hamburger', 'alarm-clock', 'teddy-bear', 'game-die'],
     mint: ['doughnut', 'fire-engine', 'pencil', 'glasses'],
     ice: ['pizza', 'helicopter', 'drum', 'carrot'],
@@ -25,10 +26,10 @@ const WORLDS = [
   },
   {
     rose: [raised('police-car', 14), 'avocado', 'bucket', 'harp', 'battery'],
-    peach: ['kick-scooter', 'stethoscope', 'dress', 'graduation-cap', 'mushroom'],
+    peach: ['kick-scooter', 'camera', 'dress', 'graduation-cap', 'mushroom'],
     butter: [raised('racing-car', 24), 'carpentry-saw', 'chocolate-bar', 'thread', 'microphone'],
     leaf: ['accordion', 'sushi', 'soap', 'skateboard', 'watch'],
-    mint: ['spaghetti', 'fire-extinguisher', 'banjo', 'joystick', 'cupcake'],
+    mint: ['spaghetti', 'fire-extinguisher', 'bell', 'joystick', 'cupcake'],
     ice: ['taco', 'screwdriver', 'pretzel', 'lipstick', 'building-construction'],
     iris: [raised('bus', 10), 'bread', 'long-drum', 'toothbrush', 'honey-pot'],
     lilac: ['maracas', 'sandwich', 'vertical-traffic-light', 'small-airplane', 'abacus'],

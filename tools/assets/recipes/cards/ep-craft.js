@@ -96,11 +96,10 @@ export const FLAG_ON_THE_MOON =
   shape('M-12-13L5.5-24L24-11L5.5 0Z', '#ffdc2e') + dot(5.5, -12, 6.5, '#2450b8') +
   line('M0-13.5Q6-14 11-10', HULL, 1.2) + line('M-17-29V25', HULL, 2.6);
 
-export const FOOTPRINT =
-  box(-40, -40, 80, 80, '#b9bccb') + ellipse(-27, -20, 6, 4, '#999db2') + ellipse(27, 22, 7, 5, '#999db2') +
-  dot(-26, 22, 2.5, '#999db2') + dot(29, -24, 2, '#999db2') +
-  turned(20, box(-15, -31, 32, 64, '#e2e4ee', 15) + box(-15, -31, 29, 61, '#4f546e', 14) +
-    line('M-6-23H5M-10-15H9M-10-7H9M-10 1H9M-10 9H9M-9 17H8M-5 24H4', '#a9aec2', 3.6));
+export const SPACE_BOOT =
+  MOON_GROUND + shape('M-22-22H6V-2Q27 0 28 18H-23Z', HULL) + shape('M-22-22H-15V12H27L28 18H-23Z', SHADE) +
+  box(-25, -30, 34, 11, GOLD, 4) + line('M-21-11H5M-21-3H5', RED, 4) + line('M14 1Q10 8 11 15', STEEL, 2) +
+  box(-25, 15, 56, 11, DARK, 4) + line('M-21 17.5H27', GLASS, 2.5);
 
 export const MOON_BASE =
   MOON_GROUND + line('M27 10V-16', SHADE, 1.6) + dot(27, -18, 2.8, RED) +

@@ -57,7 +57,7 @@ const SUBJECTS = [
   [sky.METEOR, VIOLET],
   [sky.SOLAR_SYSTEM, NAVY],
   [craft.SPACEWALK, BLUE],
-  [craft.FOOTPRINT, NAVY],
+  [craft.SPACE_BOOT, VIOLET],
   [emoji('fluent-emoji-flat:robot'), TEAL],
   [craft.RAY_GUN, NAVY],
   [craft.SPACE_DOG, VIOLET],

@@ -1,6 +1,8 @@
 // Sports, each by its gear. The first 22 cards are one world and the other 12 another.
 import { card, subject } from '../../lib/card.js';
+import { drawing } from '../../lib/paint.js';
 import { padded } from '../../lib/svg.js';
+import { bicycle } from './things/holiday.js';
 
 const GRASS = '#bfe6a8';
 const MINT = '#c2eedd';
@@ -11,6 +13,7 @@ const CLAY = '#fcd3b8';
 const ROSE = '#fbd3dc';
 const LILAC = '#ddd5f6';
 
+// A drawing, or the name of a Noto emoji.
 const SUBJECTS = [
   ['soccer-ball', GRASS],
   ['basketball', ICE],
@@ -26,7 +29,7 @@ const SUBJECTS = [
   ['flag-in-hole', ICE],
   ['ice-skate', WATER],
   ['skateboard', CLAY, { size: 68 }],
-  ['bicycle', SAND, { y: 28, size: 70 }],
+  [drawing(bicycle), SAND],
   ['bullseye', MINT],
   ['running-shoe', GRASS, { y: 30, size: 66 }],
   ['trophy', LILAC],
@@ -49,7 +52,7 @@ const SUBJECTS = [
   ['running-shirt', CLAY],
 ];
 
-export default SUBJECTS.map(([name, field, placing], i) => ({
+export default SUBJECTS.map(([gear, field, placing], i) => ({
   path: `img/scenes/esporte/esporte${padded(i + 1)}.png`,
-  svg: card(subject(`noto:${name}`, placing), field),
+  svg: card(gear.startsWith('<') ? gear : subject(`noto:${gear}`, placing), field),
 }));

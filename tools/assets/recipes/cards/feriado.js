@@ -38,7 +38,7 @@ const FAR_AND_FESTIVE = [
   ['backpack', TINT.mint], ['hiking-boot', ...meadow(TINT.leaf)], [own.binoculars, TINT.peach],
   ['canoe', ...sea(TINT.mint)], [own.barbecue, ...meadow('#a9dcfa')], ['ferris-wheel', TINT.butter],
   ['carousel-horse', '#8fdcc8'], ['circus-tent', ...meadow(TINT.iris)],
-  [[emoji('roller-coaster', 50, 52, 130)], TINT.ice], view('fireworks'), [own.carnivalMask, TINT.rose],
+  [own.rollerCoaster, ...meadow()], view('fireworks'), [own.carnivalMask, TINT.rose],
   [own.easterEgg, ...meadow(TINT.mint)], [own.bunting, '#1f6f78'], ['jack-o-lantern', '#7d5bbd'],
   ['party-popper', TINT.lilac],
 ];

@@ -40,7 +40,7 @@ const FRUITS = [
 ];
 
 // All words are in one ink on one paper: a colour would give the fruit away without reading.
-const WORD = { ink: '#2b2140', paper: '#f4ecdc', size: 44, room: CARD.width - 13, narrowest: 0.74 };
+const WORD = { ink: '#2b2140', paper: '#f4ecdc', size: 44, room: CARD.width - 10, narrowest: 0.62 };
 
 const lettering = (word) =>
   `<text font-family="${FONTS.display.family}" font-weight="700" font-size="${WORD.size}" text-anchor="middle" ` +

@@ -4,6 +4,8 @@ import { card, subject } from '../../lib/card.js';
 // A portrait's shoulders rest on the card's lower edge; a head or a whole figure stands free.
 const BUST = { y: 41, size: 68 };
 const FREE = { size: 64 };
+// A slim figure would be a sliver, so it is shown from the knees up.
+const NEAR = { x: 38, y: 54, size: 104 };
 
 const TRADES = [
   ['man-cook-medium-skin-tone', '#f3a08c'],
@@ -46,19 +48,19 @@ const NEIGHBOURS = [
   ['man-feeding-baby-medium-dark-skin-tone', '#fde6cf'],
   ['pregnant-woman-medium-skin-tone', '#fad7e6'],
   ['woman-in-lotus-position-light-skin-tone', '#cfebd6', FREE],
-  ['man-in-manual-wheelchair-dark-skin-tone', '#d3e9fa', FREE],
+  ['man-in-manual-wheelchair-dark-skin-tone', '#d3e9fa', { size: 69 }],
   ['woman-dancing-medium-skin-tone', '#fff0bd', FREE],
   ['man-juggling-medium-light-skin-tone', '#e4d8f6'],
 ];
 
 const STORYBOOK = [
   ['man-mage-light-skin-tone', '#d8c8f4'],
-  ['woman-fairy-medium-dark-skin-tone', '#fde0ee', FREE],
+  ['woman-fairy-medium-dark-skin-tone', '#fde0ee', { y: 46, size: 84 }],
   ['ninja-medium-skin-tone', '#f7bfb2'],
   ['princess-dark-skin-tone', '#e9cdf2'],
   ['woman-elf-light-skin-tone', '#a9dcae'],
   ['man-vampire-light-skin-tone', '#bdb9dc'],
-  ['woman-superhero-medium-skin-tone', '#c4e6fb', FREE],
+  ['woman-superhero-medium-skin-tone', '#c4e6fb', NEAR],
   ['man-guard-medium-light-skin-tone', '#d3e4f3'],
   ['mermaid-medium-light-skin-tone', '#b9e9ee', FREE],
   ['man-genie', '#ffe3ae', FREE],

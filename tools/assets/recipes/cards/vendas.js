@@ -8,7 +8,7 @@ const { rose, peach, butter, leaf, mint, ice, iris, lilac } = TINT;
 export default family(
   (n) => `vendas/Sales-${padded(n)}`,
   [
-    [own.shop, ice], ['shopping-cart', butter], ['shopping-bags', iris], [own.till, mint], [own.priceTag, peach],
+    [own.shop, ice], [own.shoppingCart, butter], ['shopping-bags', iris], [own.till, mint], [own.priceTag, peach],
     [own.discount, butter], [own.barcode, lilac], ['credit-card', ice], ['money-bag', leaf], ['dollar-banknote', rose],
     [own.piggyBank, mint], [own.wallet, butter], ['coin', iris], [own.calculator, peach], ['bank', rose],
     ['chart-increasing', mint], ['delivery-truck', ice], [own.parcel, lilac], [own.handTruck, leaf], [own.drone, ice],

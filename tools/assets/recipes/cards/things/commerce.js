@@ -169,3 +169,10 @@ export const gavel = [
   block(4, 82, 54, 14, 5, C.brown),
   turned(-42, block(46, 36, 11, 72, 5, C.wood), solid(box(24, 14, 54, 28, 6, C.brown), box(43, 10, 16, 36, 0, C.gold))),
 ];
+
+export const shoppingCart = [
+  carton(32, 8, 28, 28), ball(74, 24, 13, C.lime),
+  line('M3 14h12l15 60h56', C.slate, 6), line('M3 14h9', C.ink, 8),
+  body('M19 28h78l-9 36H28Z', C.red, line('M40 36l2 20M57 36v20M75 36l-2 20', C.cream, 5)),
+  wheel(37, 87, 10), wheel(79, 87, 10),
+];

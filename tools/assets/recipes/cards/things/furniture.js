@@ -100,8 +100,8 @@ export const dressingTable = [
 ];
 
 export const coatStand = [
-  line('M50 6v78M32 95l18-12 18 12M50 32Q32 32 29 18M50 32q18 0 21-14', C.brown, 5.5), ball(50, 6, 5, C.wood),
-  emoji('top-hat', 25, 16, 32), emoji('scarf', 72, 46, 52), emoji('handbag', 28, 54, 34),
+  line('M50 6v78M30 95l20-12 20 12M50 32Q30 32 26 18M50 28q18 0 20-14', C.brown, 7.5), ball(50, 5, 6.5, C.wood),
+  emoji('top-hat', 21, 18, 42), emoji('coat', 70, 50, 68),
 ];
 
 export const foldingScreen = [

@@ -120,3 +120,21 @@ export const barbecue = [
   block(17, 30, 32, 12, 6, C.clay), block(52, 28, 31, 14, 6, C.brown),
   body('M11 44h78c0 44-78 44-78 0Z', C.red), block(6, 39, 88, 8, 4, C.ink), gleam('M21 53q4 11 14 15'),
 ];
+
+export const bicycle = [
+  bothSides(disc(22, 66, 19, C.white), ring(22, 66, 18.5, C.ink, 6.5)),
+  line('M22 66l14-28h34L48 66ZM33 29l15 37M78 66L66 22', C.red, 6.5),
+  line('M24 27h17', C.brown, 8), line('M59 20h15q9 2 4 11', C.ink, 5.5),
+  bothSides(disc(22, 66, 4.5, C.slate)), ball(48, 66, 7.5, C.slate),
+];
+
+const coasterCar = (colour) => [
+  disc(-5, -21, 5.5, C.sand), disc(6, -21, 5.5, C.brown), block(-14, -17, 28, 14, 4, colour),
+  disc(-8, -3, 3.5, C.ink), disc(8, -3, 3.5, C.ink),
+];
+
+export const rollerCoaster = [
+  line('M4 52v48M24 36v64M44 42v58M64 64v36M84 78v22M4 96l20-30 20 30 20-22M4 66l20 30 20-30 20 30', C.white, 3.5),
+  line('M-12 72C4 54 10 34 28 34 58 34 58 80 88 80q14 0 24-12', C.red, 8),
+  placed(28, 31, 1.15, coasterCar(C.blue)), turned(52, placed(60, 47, 1.15, coasterCar(C.purple))),
+];

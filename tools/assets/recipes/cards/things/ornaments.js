@@ -90,9 +90,9 @@ export const fishbowl = [
 ];
 
 export const birdcage = [
-  ring(50, 7, 5.5, C.gold, 3), line('M30 74h40', C.brown, 3), emoji('bird', 50, 56, 42),
-  bothSides(line('M18 88V46C18 24 34 13 50 13 38 18 32 30 32 46v42', C.gold, 3)), line('M19 38h62', C.gold, 3),
-  block(13, 85, 74, 11, 4, C.gold),
+  ring(50, 5, 5.5, C.brown, 4), shape('M12 88V48C12 0 88 0 88 48v40Z', C.navy),
+  bothSides(line('M50 12C36 18 30 32 30 48v40', C.wood, 3)), line('M50 12v76M13 42h74', C.wood, 3),
+  emoji('baby-chick', 50, 58, 56), line('M12 88V48C12 0 88 0 88 48v40', C.gold, 5.5), block(6, 84, 88, 13, 4, C.gold),
 ];
 
 export const wallClock = [
@@ -143,4 +143,12 @@ export const gramophone = [
 export const globe = [
   line('M68 8C104 36 76 90 28 68M52 74v16', C.gold, 5), emoji('globe-showing-europe-africa', 48, 38, 66),
   body('M28 96a24 11 0 0 1 48 0Z', C.brown),
+];
+
+export const nestingDoll = [
+  body('M50 0c17 0 25 13 25 27 0 9 9 18 9 38q0 20-12 31H28Q16 85 16 65c0-20 9-29 9-38C25 13 33 0 50 0Z', C.red,
+    shape('M10 0h80v44Q66 56 50 48 34 56 10 44Z', C.navy), oval(50, 74, 21, 19, C.cream)),
+  emoji('hibiscus', 50, 74, 30), bothSides(shape('M50 47L37 58l-3-10Z', C.yellow)),
+  disc(50, 26, 17, C.cream), bothSides(shape('M50 9a17 17 0 0 0-17 17q14-3 17-12Z', C.gold)),
+  bothSides(disc(43.5, 27, 2.3, C.ink), disc(39.5, 33, 3.4, light(C.pink))), line('M46 35q4 4 8 0', C.wine, 2.4),
 ];
