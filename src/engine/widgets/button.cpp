@@ -35,7 +35,9 @@ Button::Button(Engine& engine, LabelButtonOptions options) : Button(engine, std:
                                        .fontSize = options.fontSize,
                                        .color = options.labelColor,
                                        .align = Align::Center});
-    label->shrinkToFit({options.size.width - 2 * kLabelMargin, options.size.height});
+    // Two lines that fill the height would touch the outline; a single line brings its own leading.
+    const float leading = options.label.find('\n') == std::string::npos ? 0 : 2 * kLabelMargin;
+    label->shrinkToFit({options.size.width - 2 * kLabelMargin, options.size.height - leading});
     paint_ = [face, idle = options.fill, down = options.pressedFill](bool pressed, float brightness) {
         const Color color = pressed ? down : idle;
         face->look.fill = Color{color.r * brightness, color.g * brightness, color.b * brightness, color.a};

@@ -15,7 +15,7 @@ namespace {
 constexpr int kTimesPerBoard = 5;
 constexpr std::array kMedals = {palette::kGold, palette::kSilver, palette::kBronze};
 
-constexpr Traducao kNoTimes{"Ainda não há tempos.\nTermine um mundo para marcar o seu.",
+constexpr Traducao kNoTimes{"Ainda não há tempos.\nTermine um mundo e marque o seu.",
                             "Todavía no hay tiempos.\nTermina un mundo y marca el tuyo.",
                             "No times yet.\nFinish a world to set one."};
 constexpr Traducao kTally{"{} de {} desbloqueadas", "{} de {} desbloqueados", "{} of {} unlocked"};
