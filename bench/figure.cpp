@@ -34,14 +34,13 @@ std::string floorName(const Figure& figure) {
 }
 
 void enlist(const std::string& name, const Measurement& measurement) {
-    benchmark::RegisterBenchmark(name.c_str(), measurement.body)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(kRepetitions)
-        ->DisplayAggregatesOnly();
+    auto* entry = benchmark::RegisterBenchmark(name.c_str(), measurement.body);
+    entry->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+    if (measurement.once) entry->Iterations(1);
 }
 
 std::string describe(const Allowance& allowed, const std::string& unit) {
+    if (!std::isfinite(allowed.ratio)) return fmt::format("{} {}", allowed.ceiling, unit);
     std::string text = fmt::format("{} x", allowed.ratio);
     if (allowed.margin != 0) text += fmt::format(" + {} {}", allowed.margin, unit);
     if (std::isfinite(allowed.ceiling)) text += fmt::format(", {} {}", allowed.ceiling, unit);
@@ -49,6 +48,13 @@ std::string describe(const Allowance& allowed, const std::string& unit) {
 }
 
 }  // namespace
+
+Measurement sampled(std::string name, std::function<double()> sample) {
+    const auto body = [sample = std::move(sample)](benchmark::State& state) {
+        for ([[maybe_unused]] auto _ : state) state.counters[kResult] = sample();
+    };
+    return {std::move(name), body, true};
+}
 
 bool measure(const std::vector<Figure>& figures) {
     for (const Figure& figure : figures) {

@@ -13,13 +13,20 @@
 struct Measurement {
     std::string name;
     std::function<void(benchmark::State&)> body;
+    bool once = false;  // the body takes one sample for each repetition
 };
 
 inline constexpr const char* kResult = "result";
 
+// A measurement that gives its own result, as one of another process must.
+Measurement sampled(std::string name, std::function<double()> sample);
+
+// In milliseconds, at 60 frames a second.
+inline constexpr double kOneFrame = 16.7;
+
 // The cost may be `ratio` times the floor plus `margin`, and never more than `ceiling`.
 struct Allowance {
-    double ratio = 1;
+    double ratio = std::numeric_limits<double>::infinity();
     double margin = 0;
     double ceiling = std::numeric_limits<double>::infinity();
 };
@@ -37,3 +44,5 @@ bool measure(const std::vector<Figure>& figures);
 
 // The figures, by subject.
 std::vector<Figure> databaseFigures();
+std::vector<Figure> levelFigures();
+std::vector<Figure> windowFigures();
