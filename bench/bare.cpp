@@ -4,6 +4,7 @@
 //   duplavo-bare CARDS    then turns that many cards of the largest table's size over a background,
 //                         at 60 frames a second
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
@@ -103,6 +104,10 @@ void turnCards(SDL_Renderer* renderer, float scale, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // As in the game: without this the floor would be the allocator's, and many times too high.
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
     require(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) == 0, "display");
     SDL_Rect room{};
     SDL_GetDisplayUsableBounds(0, &room);

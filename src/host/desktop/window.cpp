@@ -1,5 +1,7 @@
 #include "host/desktop/window.h"
 
+#include <malloc.h>
+
 #include <string_view>
 
 #include "config.h"
@@ -10,6 +12,16 @@ namespace {
 
 constexpr float kShareOfScreen = 0.9F;  // leaves room for the title bar
 constexpr const char* kIcon = "img/others/icon.png";
+
+// Software OpenGL takes and frees megabytes for every frame. Were they handed back to the system each time, a
+// full table would be drawn many times slower.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKept = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKept);
+    mallopt(M_MMAP_THRESHOLD, kKept);
+#endif
+}
 
 void startVideo() {
     const QuietErrors quiet;  // the libraries of X and Wayland have their own words for a missing display
@@ -27,6 +39,7 @@ void startVideo() {
 }
 
 SDL_Window* openWindow(engine::Size content) {
+    keepFreedMemory();
     startVideo();
     SDL_Rect room{};
     float scale = 1;

@@ -16,6 +16,16 @@ Sum toSum(Pixel pixel) {
     return Sum{part(pixel.r), part(pixel.g), part(pixel.b), 1} * part(pixel.a);
 }
 
+struct Rgb {
+    std::uint8_t r;
+    std::uint8_t g;
+    std::uint8_t b;
+};
+
+Sum toSum(Rgb pixel) {
+    return toSum(Pixel{pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE});
+}
+
 Pixel toPixel(Sum sum) {
     if (sum[3] < 0.5F) return {};
     const Sum color = sum / sum[3] + 0.499F;
@@ -48,52 +58,65 @@ std::vector<Footprint> footprints(float from, float to, int oldCount, int newCou
     return all;
 }
 
-}  // namespace
-
-Bitmap::Bitmap(int width, int height)
-    : surface_(
-          checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat), "cannot make a bitmap")) {}
-
-Bitmap::Bitmap(Surface surface) : surface_(std::move(surface)) {
-    if (surface_->format->format == kFormat) return;
-    surface_.reset(checked(SDL_ConvertSurfaceFormat(surface_.get(), kFormat, 0), "cannot convert a bitmap"));
+template <class Old>
+std::span<Old> rowOf(const SDL_Surface& surface, size_t y) {
+    void* start = static_cast<std::byte*>(surface.pixels) + y * static_cast<size_t>(surface.pitch);
+    return {static_cast<Old*>(start), static_cast<size_t>(surface.w)};
 }
 
-std::span<Pixel> Bitmap::row(int y) const {
-    const std::ptrdiff_t stride = surface_->pitch / static_cast<int>(sizeof(Pixel));
-    return {static_cast<Pixel*>(surface_->pixels) + y * stride, static_cast<size_t>(width())};
-}
-
-bool Bitmap::isOpaque() const {
-    for (int y = 0; y < height(); ++y) {
-        if (std::ranges::any_of(row(y), [](Pixel pixel) { return pixel.a != SDL_ALPHA_OPAQUE; }))
-            return false;
-    }
-    return true;
-}
-
-Bitmap Bitmap::resampled(engine::Rect part, int newWidth, int newHeight) const {
-    const auto columns = footprints(part.left, part.right, width(), newWidth);
-    const auto rows = footprints(part.top, part.bottom, height(), newHeight);
+template <class Old>
+Bitmap resample(const SDL_Surface& source, engine::Rect part, int newWidth, int newHeight) {
+    const auto columns = footprints(part.left, part.right, source.w, newWidth);
+    const auto rows = footprints(part.top, part.bottom, source.h, newHeight);
 
     Bitmap result(newWidth, newHeight);
-    std::vector<Sum> merged(static_cast<size_t>(width()));
+    std::vector<Sum> merged(static_cast<size_t>(source.w));
     for (int y = 0; y < newHeight; ++y) {
         std::ranges::fill(merged, Sum{});
         const Footprint& down = rows[static_cast<size_t>(y)];
         for (size_t i = 0; i < down.weights.size(); ++i) {
-            const auto old = row(static_cast<int>(down.first + i));
+            const auto old = rowOf<Old>(source, down.first + i);
             const float weight = down.weights[i];
             for (size_t x = 0; x < old.size(); ++x) merged[x] += toSum(old[x]) * weight;
         }
         std::ranges::transform(columns, result.row(y).begin(), [&](const Footprint& across) {
             Sum sum{};
-            for (size_t i = 0; i < across.weights.size(); ++i)
-                sum += merged[across.first + i] * across.weights[i];
+            for (size_t i = 0; i < across.weights.size(); ++i) sum += merged[across.first + i] * across.weights[i];
             return toPixel(sum);
         });
     }
     return result;
+}
+
+Surface inOurFormat(Surface surface) {
+    if (surface->format->format == kFormat) return surface;
+    return Surface(checked(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0), "cannot convert a bitmap"));
+}
+
+bool isPlainRgb(SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB24 && SDL_HasColorKey(&surface) == SDL_FALSE;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height)
+    : surface_(checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat), "cannot make a bitmap")) {}
+
+Bitmap::Bitmap(Surface surface) : surface_(inOurFormat(std::move(surface))) {}
+
+std::span<Pixel> Bitmap::row(int y) const {
+    return rowOf<Pixel>(*surface_, static_cast<size_t>(y));
+}
+
+bool Bitmap::isOpaque() const {
+    for (int y = 0; y < height(); ++y) {
+        if (std::ranges::any_of(row(y), [](Pixel pixel) { return pixel.a != SDL_ALPHA_OPAQUE; })) return false;
+    }
+    return true;
+}
+
+Bitmap Bitmap::resampled(engine::Rect part, int newWidth, int newHeight) const {
+    return resample<Pixel>(*surface_, part, newWidth, newHeight);
 }
 
 // Filtering mixes in the colour of transparent pixels too, so each takes that of a visible neighbour.
@@ -113,6 +136,13 @@ Bitmap Bitmap::padded() const {
         }
     }
     return result;
+}
+
+Picture::Picture(Surface surface)
+    : surface_(isPlainRgb(*surface) ? std::move(surface) : inOurFormat(std::move(surface))) {}
+
+Bitmap Picture::resampled(engine::Rect part, int newWidth, int newHeight) const {
+    return (isPlainRgb(*surface_) ? resample<Rgb> : resample<Pixel>)(*surface_, part, newWidth, newHeight);
 }
 
 }  // namespace host

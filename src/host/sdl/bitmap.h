@@ -44,4 +44,20 @@ private:
     Surface surface_;
 };
 
+// A decoded file, only ever scaled. One without alpha stays as it is: a background is too large to copy.
+class Picture {
+public:
+    explicit Picture(Surface surface);
+
+    engine::Size size() const { return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)}; }
+    size_t cost() const { return static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h); }
+    SDL_Surface* surface() const { return surface_.get(); }
+
+    // As a bitmap's.
+    Bitmap resampled(engine::Rect part, int newWidth, int newHeight) const;
+
+private:
+    Surface surface_;
+};
+
 }  // namespace host

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/host.h"
 #include "host/sdl/fonts.h"
@@ -16,7 +17,7 @@ public:
     Fonts fonts;
 
     // Valid until the next call. Throws, naming the path, when there is no such picture.
-    const Bitmap& picture(const std::string& path);
+    const Picture& picture(const std::string& path);
 
     engine::Size pictureSize(const std::string& path) override;
     float textWidth(const engine::Font& font, const std::string& line) override {
@@ -26,12 +27,13 @@ public:
     void collectGarbage() override { decoded_.clear(); }
 
 private:
-    // Room for the largest table with its background, so that a level's pictures are decoded only once.
-    static constexpr size_t kDecodedBytes = size_t{23} << 20U;
+    // A picture is needed again only while its size on the screen changes; this holds the largest that does.
+    static constexpr size_t kDecodedBytes = size_t{4} << 20U;
 
     std::filesystem::path resources_;
-    Cache<std::string, Bitmap> decoded_{kDecodedBytes};
-    std::unordered_map<std::string, engine::Size> sizes_;
+    Cache<std::string, Picture> decoded_{kDecodedBytes};
+    std::unordered_map<std::string, engine::Size> sizes_;  // in pixels
+    std::unordered_set<std::string> damaged_;  // those whose last decoding failed
 };
 
 }  // namespace host

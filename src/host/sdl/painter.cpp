@@ -128,7 +128,7 @@ void Painter::stamp(Subject subject, Size size, const Matrix& toPixels, Color co
 
 Raster Painter::rasterOf(const Key& key) {
     if (const auto* picture = std::get_if<engine::PictureLook>(&key.subject)) {
-        const Bitmap& file = media_.picture(picture->path);
+        const Picture& file = media_.picture(picture->path);
         const Rect part = Matrix::scaling(file.size().width, file.size().height)(picture->part);
         // Enlarging is left to the renderer.
         return {file.resampled(part, toPixels(std::min(key.size.width * key.scale, part.width())),
