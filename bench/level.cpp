@@ -1,5 +1,6 @@
 // The cost of building the largest level.
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <set>
 
@@ -33,15 +34,16 @@ double build() {
     return Millis(game.nextFrame().work).count();
 }
 
-void decodePictures(benchmark::State& state) {
-    const LargestTable table;
+// Each is freed before the next. It starts as cold as the game: with no memory that is already in place.
+double decodePictures() {
     std::set<std::filesystem::path> files;
-    for (const host::Seen& seen : table.player.screen()) {
+    for (const host::Seen& seen : LargestTable().player.screen()) {
         if (seen.kind == host::Seen::Kind::Image) files.insert(host::findResources() / seen.name);
     }
-    for ([[maybe_unused]] auto _ : state) {
-        for (const auto& file : files) SDL_FreeSurface(host::checked(IMG_Load(file.c_str()), file));
-    }
+    malloc_trim(0);
+    const auto began = probe::Steady::now();
+    for (const auto& file : files) SDL_FreeSurface(host::checked(IMG_Load(file.c_str()), file));
+    return Millis(probe::Steady::now() - began).count();
 }
 
 void orderPairs(benchmark::State& state) {
@@ -68,7 +70,7 @@ void lookUpEachPair(benchmark::State& state) {
 
 std::vector<Figure> levelFigures() {
     return {{.cost = sampled("building the 128-card level, cold", build),
-             .floor = {"decoding its pictures", decodePictures},
+             .floor = sampled("decoding its pictures", decodePictures),
              .allowed = {.ratio = 2}},
             {.cost = {"the pair order of 128 cards", orderPairs},
              .floor = {"one look-up for each pair", lookUpEachPair},

@@ -15,7 +15,10 @@ namespace {
 using engine::Millis;
 using namespace std::chrono_literals;
 
-constexpr auto kFrameTime = 16ms;  // just under a sixtieth of a second, which the display's own pace makes up
+// Just under a sixtieth of a second, which the display's own pace makes up.
+constexpr auto kFrameTime = 16600us;
+// A sleep ends a little late. The next frame makes up for this much, so that lateness does not add up.
+constexpr auto kLateness = 3ms;
 constexpr Millis kLongestSleep = 1s;
 // Of a longer hold-up, the game sees no more than this: a stall costs the player no time.
 constexpr Millis kLongestStall = 200ms;
@@ -82,7 +85,7 @@ void Desktop::drawIfChanged() {
     engine::Frame frame = engine.frame();
     if (!shown_ || !frame.looksLike(*shown_)) engine.dispatch("draw", [&] { window_.show(frame); });
     shown_ = std::move(frame);
-    nextFrame_ = began + kFrameTime;
+    nextFrame_ = std::max(nextFrame_, began - kLateness) + kFrameTime;
 }
 
 Millis Desktop::timeToSleep() const {
@@ -90,8 +93,7 @@ Millis Desktop::timeToSleep() const {
 
     Millis sleep = kLongestSleep;
     if (frameOwed_ || engine.transitions.count() > 0) {
-        // Rounded down, so that no sixtieth of a second is missed.
-        sleep = std::chrono::floor<std::chrono::milliseconds>(nextFrame_ - Steady::now() + 500us);
+        sleep = nextFrame_ - Steady::now();
     } else {
         for (const auto moment : {engine.nextDue(), shown_ ? shown_->validUntil : std::nullopt}) {
             if (moment) sleep = std::min(sleep, *moment - engine.now());

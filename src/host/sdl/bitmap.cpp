@@ -81,7 +81,8 @@ Bitmap resample(const SDL_Surface& source, engine::Rect part, int newWidth, int 
         }
         std::ranges::transform(columns, result.row(y).begin(), [&](const Footprint& across) {
             Sum sum{};
-            for (size_t i = 0; i < across.weights.size(); ++i) sum += merged[across.first + i] * across.weights[i];
+            for (size_t i = 0; i < across.weights.size(); ++i)
+                sum += merged[across.first + i] * across.weights[i];
             return toPixel(sum);
         });
     }
@@ -100,7 +101,8 @@ bool isPlainRgb(SDL_Surface& surface) {
 }  // namespace
 
 Bitmap::Bitmap(int width, int height)
-    : surface_(checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat), "cannot make a bitmap")) {}
+    : surface_(
+          checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat), "cannot make a bitmap")) {}
 
 Bitmap::Bitmap(Surface surface) : surface_(inOurFormat(std::move(surface))) {}
 
@@ -110,7 +112,8 @@ std::span<Pixel> Bitmap::row(int y) const {
 
 bool Bitmap::isOpaque() const {
     for (int y = 0; y < height(); ++y) {
-        if (std::ranges::any_of(row(y), [](Pixel pixel) { return pixel.a != SDL_ALPHA_OPAQUE; })) return false;
+        if (std::ranges::any_of(row(y), [](Pixel pixel) { return pixel.a != SDL_ALPHA_OPAQUE; }))
+            return false;
     }
     return true;
 }

@@ -20,7 +20,7 @@ public:
         } else {
             Value value = make();
             used_ += value.cost();
-            while (used_ > budget_ && !entries_.empty()) dropOldest();
+            trim();
             entries_.emplace_front(key, std::move(value));
             index_.emplace(key, entries_.begin());
         }
@@ -28,6 +28,11 @@ public:
     }
 
     void setBudget(size_t budget) { budget_ = budget; }
+
+    // Back within the budget, which the latest value alone may exceed.
+    void trim() {
+        while (used_ > budget_ && !entries_.empty()) dropOldest();
+    }
 
     void clear() {
         while (!entries_.empty()) dropOldest();

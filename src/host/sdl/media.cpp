@@ -11,7 +11,8 @@ std::optional<engine::Size> sizeInPngHeader(const std::filesystem::path& path) {
     const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
     if (!file || IMG_isPNG(file.get()) == 0) return std::nullopt;
     SDL_RWseek(file.get(), kWidthOffset, RW_SEEK_SET);
-    const engine::Size size{static_cast<float>(SDL_ReadBE32(file.get())), static_cast<float>(SDL_ReadBE32(file.get()))};
+    const engine::Size size{static_cast<float>(SDL_ReadBE32(file.get())),
+                            static_cast<float>(SDL_ReadBE32(file.get()))};
     if (engine::Rect::of(size).empty()) return std::nullopt;
     return size;
 }

@@ -9,8 +9,8 @@ using engine::Rect;
 using engine::Size;
 
 // Textures may take this much, and a few screenfuls more: a frame's own must always fit.
-constexpr size_t kTextureBytes = size_t{6} << 20U;
-constexpr size_t kScreenfuls = 4;
+constexpr size_t kTextureBytes = size_t{2} << 20U;
+constexpr size_t kScreenfuls = 3;
 
 SDL_Rect snapped(Rect r) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -98,9 +98,10 @@ void Painter::fill(Rect pixels, Color color) {
 // The larger of the two scales decides the raster, so a card that is turning keeps the one it has.
 void Painter::stamp(Subject subject, Size size, const Matrix& toPixels, Color color) {
     const float xScale = std::hypot(toPixels.a, toPixels.b);
+    const float yScale = std::hypot(toPixels.c, toPixels.d);
     if (xScale <= 0) return;
-    const float yScale = (toPixels.a * toPixels.d - toPixels.b * toPixels.c) / xScale;
-    const float scale = std::max(xScale, std::abs(yScale));
+    const bool mirrored = toPixels.a * toPixels.d < toPixels.b * toPixels.c;
+    const float scale = std::max(xScale, yScale);
 
     const Key key{std::move(subject), size, scale, !isUpright(toPixels)};
     const Texture& cached = textures_.get(key, [&] { return textureOf(key); });
@@ -111,13 +112,13 @@ void Painter::stamp(Subject subject, Size size, const Matrix& toPixels, Color co
     SDL_SetTextureBlendMode(texture,
                             cached.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
-    const Size drawn{cached.area.width() * xScale, cached.area.height() * std::abs(yScale)};
+    const Size drawn{cached.area.width() * xScale, cached.area.height() * yScale};
     const engine::Point corner = toPixels(cached.area.center()) - Rect::of(drawn).center();
     if (key.rotated) {
         const SDL_FRect target{corner.x, corner.y, drawn.width, drawn.height};
         const double degrees = std::atan2(toPixels.b, toPixels.a) * 180 / std::numbers::pi;
         SDL_RenderCopyExF(&renderer_, texture, nullptr, &target, degrees, nullptr,
-                          yScale < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     } else {
         // On whole pixels, one of the texture's is exactly one of the screen's.
         const SDL_Rect origin = snapped(Rect::around(corner));
@@ -131,9 +132,10 @@ Raster Painter::rasterOf(const Key& key) {
         const Picture& file = media_.picture(picture->path);
         const Rect part = Matrix::scaling(file.size().width, file.size().height)(picture->part);
         // Enlarging is left to the renderer.
-        return {file.resampled(part, toPixels(std::min(key.size.width * key.scale, part.width())),
-                               toPixels(std::min(key.size.height * key.scale, part.height()))),
-                Rect::of(key.size)};
+        Bitmap scaled = file.resampled(part, toPixels(std::min(key.size.width * key.scale, part.width())),
+                                       toPixels(std::min(key.size.height * key.scale, part.height())));
+        media_.trim();
+        return {std::move(scaled), Rect::of(key.size)};
     }
     if (const auto* line = std::get_if<Line>(&key.subject)) {
         return media_.fonts.rasterise(line->font, line->text, key.scale);
