@@ -1,6 +1,7 @@
 #include "host/sdl/bitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace host {
@@ -11,19 +12,23 @@ constexpr auto kFormat = SDL_PIXELFORMAT_RGBA32;
 // Red, green and blue multiplied by alpha, then alpha: the form in which pixels can be averaged.
 using Sum = float __attribute__((vector_size(4 * sizeof(float))));
 
-Sum toSum(Pixel pixel) {
-    const auto part = [](std::uint8_t value) { return static_cast<float>(value); };
-    return Sum{part(pixel.r), part(pixel.g), part(pixel.b), 1} * part(pixel.a);
-}
-
 struct Rgb {
     std::uint8_t r;
     std::uint8_t g;
     std::uint8_t b;
 };
 
-Sum toSum(Rgb pixel) {
-    return toSum(Pixel{pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE});
+// The parts are masked out of one word and converted together, which is twice as quick as one by one.
+Sum toSum(Pixel pixel, float weight) {
+    using Words = std::int32_t __attribute__((vector_size(sizeof(Sum))));
+    const auto word = static_cast<std::int32_t>(SDL_SwapLE32(std::bit_cast<std::uint32_t>(pixel)));
+    const Words parts = (word & Words{0xFF, 0xFF00, 0xFF0000, 0}) | Words{0, 0, 0, 1};
+    return __builtin_convertvector(parts, Sum) * (Sum{1, 0x1p-8F, 0x1p-16F, 1} * weight) *
+           static_cast<float>(pixel.a);
+}
+
+Sum toSum(Rgb pixel, float weight) {
+    return toSum(Pixel{pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE}, weight);
 }
 
 Pixel toPixel(Sum sum) {
@@ -77,7 +82,7 @@ Bitmap resample(const SDL_Surface& source, engine::Rect part, int newWidth, int 
         for (size_t i = 0; i < down.weights.size(); ++i) {
             const auto old = rowOf<Old>(source, down.first + i);
             const float weight = down.weights[i];
-            for (size_t x = 0; x < old.size(); ++x) merged[x] += toSum(old[x]) * weight;
+            for (size_t x = 0; x < old.size(); ++x) merged[x] += toSum(old[x], weight);
         }
         std::ranges::transform(columns, result.row(y).begin(), [&](const Footprint& across) {
             Sum sum{};
