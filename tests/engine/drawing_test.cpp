@@ -95,6 +95,23 @@ TEST(Shrinking, AveragesFineDetailAndIgnoresTheColourOfWhatIsTransparent) {
     }
 }
 
+TEST(Pictures, OneThatCannotBeDrawnIsRefusedUntilItIsMended) {
+    namespace fs = std::filesystem;
+    const TempDir resources;
+    const fs::path whole = host::findResources() / "img/scenes/fundo6B.png";
+    const fs::path file = resources.path() / "card.png";
+    fs::copy_file(whole, file);
+    fs::resize_file(file, 100);
+
+    host::SdlMedia media(resources.path());
+    EXPECT_EQ(media.pictureSize("card.png"), (Size{80, 75}));
+    EXPECT_THROW(media.picture("card.png"), std::runtime_error);
+    EXPECT_THROW(media.pictureSize("card.png"), std::runtime_error);
+
+    fs::copy_file(whole, file, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(media.pictureSize("card.png"), (Size{80, 75}));
+}
+
 TEST(Caches, DropWhatWasUsedLongestAgo) {
     struct Entry {
         static size_t cost() { return 1; }

@@ -8,9 +8,10 @@ using engine::Matrix;
 using engine::Rect;
 using engine::Size;
 
-// Textures may take this much, and a few screenfuls more: a frame's own must always fit.
+// A frame's own textures must always fit. Besides the largest, a background that may reach far beyond the
+// screen, they may take this much and a few screenfuls more.
 constexpr size_t kTextureBytes = size_t{2} << 20U;
-constexpr size_t kScreenfuls = 3;
+constexpr size_t kScreenfuls = 2;
 
 SDL_Rect snapped(Rect r) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -48,7 +49,7 @@ Matrix Painter::contentToPixels() const {
 void Painter::draw(const engine::Frame& frame) {
     const Matrix toPixels = contentToPixels();
     const Rect screen = toPixels(Rect::of(content_));
-    textures_.setBudget(kTextureBytes +
+    textures_.setBudget(largestTexture_ + kTextureBytes +
                         kScreenfuls * sizeof(Pixel) * static_cast<size_t>(screen.width() * screen.height()));
 
     SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -156,6 +157,7 @@ Painter::Texture Painter::textureOf(const Key& key) {
     SDL_Texture* texture =
         checked(SDL_CreateTextureFromSurface(&renderer_, bitmap.surface()), "cannot make a texture");
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    largestTexture_ = std::max(largestTexture_, bitmap.cost());
     return {Owned<SDL_Texture, SDL_DestroyTexture>(texture), area, bitmap.isOpaque(), bitmap.cost()};
 }
 

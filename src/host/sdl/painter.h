@@ -63,6 +63,7 @@ private:
     SdlMedia& media_;
     engine::Size content_;
     Cache<Key, Texture, KeyHash> textures_{0};
+    size_t largestTexture_ = 0;  // in bytes
 };
 
 }  // namespace host
