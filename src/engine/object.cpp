@@ -123,9 +123,9 @@ void Group::pick(Point point, std::vector<Ref<Object>>& hits) {
     if (visible && !visible->contains(point)) return;
 
     const size_t before = hits.size();
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if ((*child)->alpha > 0) (*child)->pick((*child)->toParent().inverse(point), hits);
-    }
+    std::for_each(children_.rbegin(), children_.rend(), [&](const auto& child) {
+        if (child->alpha > 0) child->pick(child->toParent().inverse(point), hits);
+    });
     if (visible || hits.size() > before) hits.push_back(ref());
 }
 

@@ -20,7 +20,7 @@ constexpr float kCrossInset = 0.475F;
 
 Ref<engine::Shape> addModalScreen(const Vardel& kit, engine::Group& stage) {
     const engine::Size area{kit.sW, kit.sH};
-    const auto screen =
+    auto screen =
         engine::newShape(stage, {.at = engine::Rect::of(area).center(),
                                  .size = area,
                                  .fill = Paint::checkerboard(Color::grey(0.4F, 0.4F), Color::grey(0.2F, 0.2F),
@@ -30,7 +30,7 @@ Ref<engine::Shape> addModalScreen(const Vardel& kit, engine::Group& stage) {
 }
 
 Ref<engine::Shape> addFromTopLeft(engine::Group& parent, engine::ShapeOptions options) {
-    const auto shape = engine::newShape(parent, std::move(options));
+    auto shape = engine::newShape(parent, std::move(options));
     setAnchorTopLeft(*shape);
     return shape;
 }
@@ -48,7 +48,7 @@ Ref<Dialog> Dialog::create(Vardel& kit, engine::Group& content, const std::strin
     }
     engine::Engine& engine = content.engine();
     const auto screen = addModalScreen(kit, engine.stage);
-    const auto dialog = engine.stage.add<Dialog>(kit, content, title);
+    auto dialog = engine.stage.add<Dialog>(kit, content, title);
     dialog->bgScreen = screen;
     engine.transitions.from(*screen, {.time = kScreenFadeInTime, .alpha = 0});
     engine.transitions.from(*dialog, dialog->shrunk(engine::Easing::OutBack));
@@ -59,7 +59,7 @@ Ref<Dialog> Dialog::create(Vardel& kit, engine::Group& content, const std::strin
 Ref<Dialog> Dialog::createYesNo(Vardel& kit, engine::Engine& engine, const std::string& title,
                                 const std::string& text, engine::Callback onYes, engine::Callback onNo) {
     const auto question = engine.stage.add<YesNoQuestion>(kit, text);
-    const auto dialog = create(kit, *question, title);
+    auto dialog = create(kit, *question, title);
     if (!dialog) return {};
     dialog->answerWith(*question->yesButton, std::move(onYes));
     dialog->answerWith(*question->noButton, std::move(onNo));
@@ -70,7 +70,7 @@ Ref<Dialog> Dialog::createInput(Vardel& kit, engine::Engine& engine, const std::
                                 const std::string& text, std::function<void(const std::string&)> onOk,
                                 engine::Callback onCancel) {
     const auto question = engine.stage.add<InputQuestion>(kit, text);
-    const auto dialog = create(kit, *question, title);
+    auto dialog = create(kit, *question, title);
     if (!dialog) return {};
     dialog->answerWith(*question->okButton, [field = question->inputField, accept = std::move(onOk)] {
         if (accept) accept(field->text());

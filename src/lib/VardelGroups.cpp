@@ -31,7 +31,7 @@ LineItem::LineItem(engine::Engine& engine, engine::Object& object, std::string i
 }
 
 engine::Ref<LineItem> LineGroup::insertNewItem(engine::Object& object, std::string name) {
-    const auto item = newLineItem(*this, object, std::move(name));
+    auto item = newLineItem(*this, object, std::move(name));
     item->parentGroup = engine::refTo(*this);
     objList.push_back(item);
     visible = true;
@@ -56,7 +56,7 @@ void LineGroup::rearrange() {
 }
 
 engine::Ref<LineGroup> MultiLineGroup::insertNewLine() {
-    const auto line = add<LineGroup>(metrics_);
+    auto line = add<LineGroup>(metrics_);
     line->parentGroup = engine::refTo(*this);
     objList.push_back(line);
     return line;

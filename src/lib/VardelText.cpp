@@ -8,10 +8,11 @@ namespace {
 // A grid that reaches `stroke` each way, without its middle column.
 std::vector<engine::Point> outlineOffsets(float stroke) {
     const float step = std::fmod(stroke, 2.0F) == 0 ? 2 : 3;
+    const auto offset = [&](int steps) { return static_cast<float>(steps) * step - stroke; };
     std::vector<engine::Point> offsets;
-    for (float dx = -stroke; dx <= stroke; dx += step) {
-        if (dx == 0) continue;
-        for (float dy = -stroke; dy <= stroke; dy += step) offsets.push_back({dx, dy});
+    for (int column = 0; offset(column) <= stroke; ++column) {
+        if (offset(column) == 0) continue;
+        for (int row = 0; offset(row) <= stroke; ++row) offsets.push_back({offset(column), offset(row)});
     }
     return offsets;
 }

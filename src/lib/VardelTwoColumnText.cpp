@@ -18,7 +18,7 @@ TwoColumnText::TwoColumnText(engine::Engine& engine, const Vardel& kit, const Tw
     TextStyle style = options.style;
     if (!style.fontSize) style.fontSize = options.size.value_or(kit.defaultFontSize);
     const auto addColumn = [&](const std::string& text, float outerEnd, engine::Color color) {
-        const auto column = newText(*this, {.text = text, .x = outerEnd, .style = style});
+        auto column = newText(*this, {.text = text, .x = outerEnd, .style = style});
         column->setTextColor(color);
         column->anchorChildren = true;
         return column;

@@ -1,5 +1,6 @@
 #include "texts/textos.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -10,7 +11,7 @@ struct Entrada {
 };
 
 // A text that begins or ends with a blank is a piece that a screen joins to a number or another text.
-constexpr Entrada kEntradas[] = {
+constexpr auto kEntradas = std::to_array<Entrada>({
     {1,
      {"Clique no Mundo seleciona para jogar.", "Haga clic en el mundo para jugar.",
       "Click the World selected to play."}},
@@ -128,16 +129,16 @@ constexpr Entrada kEntradas[] = {
     {123, {"PausarAds.png", "PausarAds_es.png", "PausarAds_en.png"}},
     {124, {"Social", "Sociales", "Social"}},
     {125, {"Copa do Mundo\n        Catar", "Copa del Mundo\n        Catar", "World Cup Qatar"}},
-};
+});
 
 // The oldest worlds have a title key apart from their label key; it holds the label unless listed here.
 constexpr int kPrimeiroRotulo = 2;
 constexpr int kUltimoRotulo = 25;
 constexpr int kDoRotuloAoTitulo = 45;
-constexpr Entrada kTitulosProprios[] = {
+constexpr auto kTitulosProprios = std::to_array<Entrada>({
     {69, {"Notas Musicais I", "Notas Musicales I", "Music Notes I"}},
     {70, {"Notas Musicais II", "Notas Musicales II", "Music Notes II"}},
-};
+});
 
 constexpr Traducao kAntesDoTitulo{"Mundo ", "El Mundo ", "World "};
 constexpr Traducao kDepoisDoTitulo{" Concluído.", " concluido.", " Completed."};

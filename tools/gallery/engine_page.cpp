@@ -58,7 +58,7 @@ void addShapes(Group& page, float top) {
     const std::vector<Point> arrow{{0, 20}, {40, 20}, {30, 0}, {70, 30}, {30, 60}, {40, 40}, {0, 40}};
     const Paint sunset = Paint::gradient(kAmber, kCrimson);
     const Paint squares = Paint::checkerboard(kWhite, kShade, {14, 10});
-    const ShapeOptions shapes[2][4]{
+    const std::vector<std::vector<ShapeOptions>> shapes{
         {{.size = size, .fill = kAmber},
          {.size = size, .radius = 16, .fill = kCrimson},
          {.corners = arrow},

@@ -13,7 +13,7 @@ using engine::Ref;
 constexpr float kSmallPrint = 18;
 
 Ref<engine::Image> addIcon(Group& parent, float side) {
-    const auto icon = parent.add<engine::Image>("img/others/icon.png");
+    auto icon = parent.add<engine::Image>("img/others/icon.png");
     icon->shrinkToFit({side, side});
     return icon;
 }

@@ -37,7 +37,7 @@ void show(const std::string& pageName) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App command("Shows what the engine and the UI kit can draw.", "duplavo-gallery");
     std::string page = "engine";
     command.add_option("--page", page, "The page to show")
@@ -45,11 +45,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     if (const auto status = host::parse(command, argc, argv)) return *status;
 
-    try {
-        show(page);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", command.get_name(), error.what());
-        return 1;
-    }
+    show(page);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "duplavo-gallery: {}\n", error.what());
+    return 1;
 }

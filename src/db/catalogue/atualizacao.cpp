@@ -1,5 +1,7 @@
 #include "db/catalogue/atualizacao.h"
 
+#include <array>
+
 #include "db/progresso.h"
 
 namespace {
@@ -11,11 +13,18 @@ struct EsquemaAntigo {
 
 // These worlds once had about half their levels. "Letras" thus ends with 25 levels, where a fresh file
 // has 15.
-constexpr EsquemaAntigo kEsquemasAntigos[] = {
-    {"Música", 9},     {"Notas Musicais II", 6}, {"Números Romanos", 10}, {"Números", 10},
-    {"Letras", 13},    {"Placas I", 20},         {"Placas II", 26},       {"Frutas I", 12},
-    {"Frutas II", 12}, {"Olimpíada I", 20},
-};
+constexpr auto kEsquemasAntigos = std::to_array<EsquemaAntigo>({
+    {"Música", 9},
+    {"Notas Musicais II", 6},
+    {"Números Romanos", 10},
+    {"Números", 10},
+    {"Letras", 13},
+    {"Placas I", 20},
+    {"Placas II", 26},
+    {"Frutas I", 12},
+    {"Frutas II", 12},
+    {"Olimpíada I", 20},
+});
 
 constexpr int kNivelDoTrezeCorrigido = 6;
 

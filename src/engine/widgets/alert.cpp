@@ -63,7 +63,7 @@ void drawAlert(Engine& engine, const Alert& alert) {
 }
 
 Ref<Group> newModalLayer(Engine& engine) {
-    const auto layer = engine.overlay.add<Group>();
+    auto layer = engine.overlay.add<Group>();
     const Rect screen = engine.screen();
     newShape(*layer, {.at = screen.center(), .size = screen.size(), .fill = Color::grey(0, 0.6F)});
     layer->absorbTouches();

@@ -43,7 +43,7 @@ std::optional<engine::Millis> Mixer::length(const engine::Sound& sound) {
     if (sound.kind == engine::Sound::Kind::Stream) {
         if (Mix_Music* music = stream(sound.path)) seconds = Mix_MusicDuration(music);
     } else if (const Mix_Chunk* chunk = effect(sound.path)) {
-        seconds = chunk->alen / double{kRate * kOutputs * sizeof(Sint16)};
+        seconds = chunk->alen / double{sizeof(Sint16) * kOutputs * kRate};
     }
     if (seconds <= 0) return std::nullopt;
     return std::chrono::duration<double>(seconds);
