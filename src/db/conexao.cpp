@@ -39,6 +39,8 @@ std::optional<int> Linha::inteiro(int coluna) const {
 }
 
 std::optional<std::string> Linha::texto(int coluna) const {
+    // A blob equals no text, so a card made from one could never be matched.
+    if (sqlite3_column_type(comando_, coluna) == SQLITE_BLOB) return std::nullopt;
     const unsigned char* inicio = sqlite3_column_text(comando_, coluna);
     if (inicio == nullptr) return std::nullopt;
     return std::string(inicio, inicio + sqlite3_column_bytes(comando_, coluna));

@@ -5,3 +5,6 @@
 
 // Creates whatever is missing.
 void criaEsquema(Banco& banco);
+
+// Whether each table in the file begins with its own columns. SQLite takes a garbled name for a name.
+bool esquemaConfere(Banco& banco);

@@ -59,15 +59,21 @@ bool estaInteiro(Banco& banco, const fs::path& arquivo) {
            inteiro;
 }
 
+bool gravavel(const fs::path& caminho) {
+    return faccessat(AT_FDCWD, caminho.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 // False, with the database closed, when the file is damaged.
 bool abre(Banco& banco, const fs::path& arquivo) {
     banco.db = std::make_unique<Conexao>(arquivo, banco.print);
     // A later start writes nothing, so it would not find this out, and the player's progress would be lost.
-    if (banco.db->somenteLeitura()) desiste(banco, arquivo, "the file is read-only");
-    if (faccessat(AT_FDCWD, arquivo.parent_path().c_str(), W_OK, AT_EACCESS) != 0)
-        desiste(banco, arquivo, "its directory cannot be written");
+    if (!gravavel(arquivo.parent_path())) desiste(banco, arquivo, "its directory cannot be written");
+    if (!gravavel(arquivo) && errno != ENOENT) desiste(banco, arquivo, "the file is read-only");
 
-    if (!banco.db->falha() && estaInteiro(banco, arquivo)) return true;
+    // A file that may be written is read-only to SQLite when its header is garbled.
+    if (!banco.db->falha() && estaInteiro(banco, arquivo) && !banco.db->somenteLeitura() &&
+        esquemaConfere(banco))
+        return true;
     const auto& falha = banco.db->falha();
     if (falha && !indicaDano(*falha)) desiste(banco, arquivo, explica(*falha));
     banco.db.reset();
@@ -133,6 +139,7 @@ void AtualizaBase(Banco& banco, Lingua linguaDoAparelho, const std::function<voi
         if (ObtemVersao(banco) != kVersaoDaBase) semeia(banco);
         if (ObtemLingua(banco).value_or("").empty()) AtualizaLingua(banco, linguaDoAparelho);
         garanteContadores(banco);
+        garanteNiveisDosMundos(banco);
         incluiJogosSalvosDosMundosAntigos(banco);
     });
     if (!gravou) desiste(banco, banco.db->arquivo(), explica(*banco.db->falha()));

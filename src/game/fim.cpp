@@ -40,8 +40,10 @@ void gravaVitoria(Jogo& jogo, bool ultimo) {
     const auto grava = [&](int nivel) {
         AlteraMundoJogador(app.banco, kJogador, jogo.idMundo, jogo.tipo, nivel, segundos);
     };
-    if (jogo.tipo == TipoJogo::ContraOTempo) {
+    if (jogo.tipo == TipoJogo::ContraOTempo)
         alteraTempos(app.engine.timers, jogo.listaTempos, AcaoTempo::Pausar);
+    if (jogo.ultrapassado()) return;
+    if (jogo.tipo == TipoJogo::ContraOTempo) {
         gravaContraOTempo(jogo, ultimo);
     } else if (!ultimo) {
         grava(jogo.nivel + 1);

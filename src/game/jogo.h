@@ -130,6 +130,8 @@ struct Jogo {
 
     bool ehTreino() const { return app.opcaoMundo == kTreinamento; }
     bool completo() const { return contAcertos >= cartas.size(); }
+    // Another copy of the game has taken the world further meanwhile: storing this level would set it back.
+    bool ultrapassado() const { return ObtemNivelMundoJogador(app.banco, app.opcaoMundo, tipo) > nivel; }
 
     // The level's timers: an overlay holds them, and they end with the scene.
     engine::TimerId depois(Millis espera, Callback acao) {

@@ -49,6 +49,8 @@ void iniTurno(Jogo& jogo) {
 
 void iniContagem(Jogo& jogo) {
     App& app = jogo.app;
+    // A file that has lost the world's row would drop every save without a word.
+    IncluiJogoSalvo(app.banco, kJogador, jogo.idMundo, jogo.tipo, {.nivel = jogo.nivel});
     Contagem& contagem = jogo.tempoTotal.contagem = leLargada(jogo).contagem;
     if (contagem.esgotada()) {
         AlteraJogoSalvo(app.banco, kJogador, jogo.idMundo, jogo.tipo, nivelRecomecado(jogo.nivel));

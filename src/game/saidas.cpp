@@ -10,7 +10,7 @@ void salvaNivel(Jogo& jogo) {
     const Contagem& contagem = jogo.tempoTotal.contagem;
     transacao(banco, [&] {
         AtualizaTempoExtraIncluido(banco, contagem.banco);
-        if (jogo.completo()) return;
+        if (jogo.completo() || jogo.ultrapassado()) return;
         // The time-out overlay may have set the world back. Resumed pairs are the player's even before
         // play has started and shown them.
         const JogoSalvo salvo{

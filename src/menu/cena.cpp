@@ -100,6 +100,7 @@ void MostraBotoes(Menu& menu) {
     iniciaMusica(app);
     selecaoMundos(menu);
     montaPainel(menu);
+    carregaLadrilhos(app);
     app.engine.timers.every(
         kTrocaDoFundo, [&menu] { fundo(menu); }, &menu.group);
     app.engine.timers.every(

@@ -77,6 +77,10 @@ Padrao fundo4(const App& app) {
     return losango(app, topoDoLosango(app, linhas) - altura(linhas - cabem) / 2, linhas, linhas / 2, 1, "A");
 }
 
+std::string imagemDoLadrilho(int par, char lado) {
+    return fmt::format("img/scenes/parte{}{}.png", par, lado);
+}
+
 void removeGrupo(Menu& menu) {
     menu.background.remove();
 }
@@ -95,9 +99,14 @@ void fundo(Menu& menu) {
     menu.background = menu.group.add<Group>();
     menu.background->toBack();
     for (const auto& [centro, lado] : padrao(menu.app)) {
-        Image& ladrilho =
-            *menu.background->add<Image>(fmt::format("img/scenes/parte{}{}.png", par, lado), centro);
+        Image& ladrilho = *menu.background->add<Image>(imagemDoLadrilho(par, lado), centro);
         ladrilho.rotation = rotacao;
         ladrilho.toBack();
+    }
+}
+
+void carregaLadrilhos(const App& app) {
+    for (int par = 1; par <= kParesDeLadrilhos; ++par) {
+        for (const char lado : {'A', 'B'}) app.engine.media.pictureSize(imagemDoLadrilho(par, lado));
     }
 }

@@ -49,6 +49,8 @@ TEST_F(Faults, ADamagedFileIsKeptAsideAndAFreshOneStarted) {
         {"cut at a page", sound.substr(0, sound.size() - page)},
         {"cut by a byte", sound.substr(0, sound.size() - 1)},
         {"unknown format", patched(47, "\x09")},
+        {"a header that forbids writing", patched(18, "\x09")},
+        {"a garbled column name", patched(sound.find("tipoMundo INTEGER"), "tipoMundu")},
         {"a page that the start does not read", patched(index, std::string(page, '\0'))},
         {"an index that disagrees with its table", patched(sound.find("XIX", index), "XIY")},
     };

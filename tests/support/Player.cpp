@@ -146,7 +146,10 @@ bool Player::matchPair() {
     if (down.empty()) return false;
     const auto sound = std::ranges::find_if(down, [&](size_t card) { return cards[card].shows == kTone; });
     const size_t first = sound != down.end() ? *sound : down.front();
-    if (sound == down.end() && std::ranges::count(down, partnerOf(first)) == 0) return false;
+    if (sound == down.end()) {
+        const bool needsSound = std::ranges::count(cards, kTone, &Card::shows) > 0;
+        if (needsSound || std::ranges::count(down, partnerOf(first)) == 0) return false;
+    }
 
     const int moving = engine.transitions.count();
     tapCard(first);

@@ -57,6 +57,14 @@ void carregaMundos(Banco& banco) {
     }
 }
 
+void garanteNiveisDosMundos(Banco& banco) {
+    for (const Mundo& mundo : catalogo()) {
+        const IdMundo id = ObtemMundo(banco, mundo.nome);
+        if (id && ObtemMaxNivelMundo(banco, id).value_or(0) < 1)
+            AtualizaMaxNivelMundo(banco, id, mundo.levelMax);
+    }
+}
+
 void incluiProgressoDosMundosAntigos(Banco& banco) {
     for (const auto nome : kMundosAntigos)
         incluiProgresso(banco, ObtemMundo(banco, nome), TipoJogo::ContraOTempo);

@@ -8,6 +8,9 @@
 // Registers the worlds that the file lacks, and upgrades those that an earlier version left.
 void carregaMundos(Banco& banco);
 
+// A world whose number of levels is unreadable would end at any level: it gets the catalogue's again.
+void garanteNiveisDosMundos(Banco& banco);
+
 // The worlds that are older than the game against the clock get their rows for it in two steps, each of
 // which a file goes through once: the first with its row of tbUltimoAcesso, the second while "Música" has no
 // saved game.
