@@ -41,7 +41,8 @@ TEST_F(CommandLine, AProgramAwayFromItsAssetsSaysSo) {
 TEST_F(CommandLine, TheGameNeverRunsWhereNobodyCanSeeIt) {
     for (const std::string setting : {"", "DISPLAY=:9999", "WAYLAND_DISPLAY=absent", "SDL_VIDEODRIVER=dummy",
                                       "SDL_VIDEODRIVER=offscreen"}) {
-        expectRefusal(setting + " timeout 60 duplavo", "no display");
+        // SDL leaves a block of the message bus library behind when its video fails to start.
+        expectRefusal(setting + " ASAN_OPTIONS=detect_leaks=0 timeout 60 duplavo", "no display");
     }
 }
 
