@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -88,7 +89,8 @@ void turnCards(SDL_Renderer* renderer, float scale, int count) {
     for (SDL_Texture*& face : faces) face = newTexture(renderer, card.x, card.y, SDL_BLENDMODE_BLEND);
 
     auto due = Steady::now();
-    for (int frame = 0; waitUntil(due); ++frame, due += kFrameTime) {
+    for (int frame = 0; waitUntil(due); ++frame) {
+        due = std::max(due + kFrameTime, Steady::now());  // no hurrying after a slow frame
         const int width = 1 + (card.x - 1) * std::abs(frame % 32 - 16) / 16;
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
