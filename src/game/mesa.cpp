@@ -112,5 +112,4 @@ void montaRotulos(Jogo& jogo, const Grade& grade) {
                                                    .fontSize = 30 * app._Escala,
                                                    .width = app.engine.system.info().content.width,
                                                    .align = engine::Align::Center});
-    jogo.textoNivelConcluido->setBottom(app.topoDoBanner());
 }

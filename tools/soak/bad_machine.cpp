@@ -19,7 +19,7 @@ constexpr size_t kOneAssetInShortRun = 23;
 
 void requireRefusal(const Verdict& verdict, std::string_view reason) {
     require(verdict.kind == Kind::Refuses && verdict.reasons.find(reason) != std::string::npos,
-            "expected the game to end with \"{}\", but got \"{}\"", reason, verdict.reasons);
+            R"(expected the game to end with "{}", but got "{}")", reason, verdict.reasons);
 }
 
 void requireWorks(const fs::path& documents, Tally& tally) {
@@ -91,6 +91,7 @@ void playLevels(Player& player, int levels) {
 void twoCopiesAtOnce(TipoJogo type, const fs::path& directory, Tally& tally) {
     constexpr std::array kWorlds{"Natal I", "Baralho"};
     std::vector<pid_t> copies;
+    copies.reserve(kWorlds.size());
     for (const char* world : kWorlds) {
         copies.push_back(spawn([&] {
             Player player({.documents = directory}, kStart);

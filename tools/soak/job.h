@@ -39,7 +39,7 @@ void require(bool holds, fmt::format_string<Args...> otherwise, Args&&... args) 
 }
 
 inline void requireEqual(std::string_view what, const std::string& actual, const std::string& expected) {
-    require(actual == expected, "{} is \"{}\" instead of \"{}\"", what, actual, expected);
+    require(actual == expected, R"({} is "{}" instead of "{}")", what, actual, expected);
 }
 
 }  // namespace soak

@@ -159,6 +159,7 @@ Suite everyLevel(unsigned seed) {
                           }});
 
     std::vector<const Mundo*> worlds;
+    worlds.reserve(kCarrossel.size());
     for (const MundoDoMenu& entry : kCarrossel) worlds.push_back(buscaNoCatalogo(entry.mundo));
     std::ranges::stable_sort(worlds, std::greater(), &Mundo::levelMax);  // so that the workers end together
     for (const Mundo* world : worlds) {
