@@ -47,6 +47,8 @@ SDL_Window* openWindow(engine::Size content) {
         scale = kShareOfScreen * std::min(static_cast<float>(room.w) / content.width,
                                           static_cast<float>(room.h) / content.height);
     }
+    // With a whole number of pixels across, the height comes within half a pixel, which leaves no black bar.
+    scale = std::floor(content.width * scale) / content.width;
     const auto open = [&, size = content * scale](Uint32 flags) {
         return SDL_CreateWindow(std::string(config::appName).c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, toPixels(size.width), toPixels(size.height),
