@@ -17,16 +17,17 @@ namespace {
 // Under the settings the level's timers stand still, but cards finish turning and the computer plays on.
 Callback seguraNivel(Jogo& jogo) {
     engine::Timers& timers = jogo.app.engine.timers;
-    ListaDeTempos pausados = jogo.listaTempos;
+    ListaDeTempos& pausados = jogo.sobConfig.emplace(jogo.listaTempos);
     std::erase_if(pausados, [&](engine::TimerId tempo) { return !timers.isRunning(tempo); });
     alteraTempos(timers, pausados, AcaoTempo::Pausar);
 
     const bool tinhaToques = jogo.toquesLigados;
     desligaBotoesJogo(jogo);
-    return [&jogo, &timers, pausados, tinhaToques]() mutable {
+    return [&jogo, &timers, &pausados, tinhaToques] {
         // A miss may have passed the turn meanwhile.
         if (tinhaToques && jogo.oponente.jogador == Lado::Jogador) ligaBotoesJogo(jogo);
         alteraTempos(timers, pausados, AcaoTempo::Retomar);
+        jogo.sobConfig.reset();
     };
 }
 

@@ -95,5 +95,11 @@ void terminaNivel(Jogo& jogo, Via via) {
         gravaVitoria(jogo, ultimo);
         ultimo ? AtualizaConquista(jogo.app) : propagandaDeFimDeNivel(jogo.app, jogo.nivel);
     }
-    jogo.depois(kTempoDoResultado, [&jogo, ultimo] { ultimo ? Voltar(jogo) : proximoNivel(jogo); });
+    const engine::TimerId saida =
+        jogo.depois(kTempoDoResultado, [&jogo, ultimo] { ultimo ? Voltar(jogo) : proximoNivel(jogo); });
+    // Whoever has opened the settings may be away, and the next level must not start without them.
+    if (jogo.sobConfig) {
+        jogo.app.engine.timers.pause(saida);
+        jogo.sobConfig->push_back(saida);
+    }
 }

@@ -114,6 +114,7 @@ struct Jogo {
     Oponente oponente;
     Treino treino;
     std::optional<TempoEsgotado> tempoEsgotado;  // while that overlay is open
+    std::optional<ListaDeTempos> sobConfig;      // while the settings are open: the timers that they hold
 
     Ref<Button> btConfig;
     Ref<Button> btVoltar;

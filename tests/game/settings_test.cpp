@@ -70,6 +70,28 @@ TEST_F(Settings, TheLevelStandsStillUnderThem) {
     EXPECT_TRUE(player->matchPair());
 }
 
+TEST_F(Settings, ALevelThatEndsUnderThemIsStoredAtOnceAndWaitsForThemToClose) {
+    for (const TipoJogo played : {TipoJogo::UmJogador, TipoJogo::ContraComputador, TipoJogo::ContraOTempo}) {
+        SCOPED_TRACE(static_cast<int>(played));
+        type = played;
+        const bool tied = type == TipoJogo::ContraComputador;
+        play("Social");
+        player->matchPair();
+        if (tied) player->waitUntil([&] { return player->sees("Computer"); });
+        for (size_t card : player->faceDown()) player->tapCard(card);
+        open();
+        player->wait(1min);
+        EXPECT_THAT(progress("Social"), StartsWith(tied ? "1|" : "2|"));
+
+        close();
+        player->wait(2999ms);
+        EXPECT_EQ(player->result(), tied ? "Level 1 - Game Ouver." : "Level 1 - Completed.");
+        player->wait(1ms);
+        EXPECT_EQ(player->result(), "");
+        leave();
+    }
+}
+
 TEST_F(Settings, NoTapReachesWhatThePanelHides) {
     open();
     player->tap("btDireitaA.png");
