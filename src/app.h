@@ -73,6 +73,7 @@ struct App {
     // Leaderboards.
     std::map<int, std::vector<Colocacao>> listaClassificacao;  // by world id; the best three
     int classificacao_ind = 0;                                 // boards preloaded so far
+    bool placarRespondeu = false;  // some board has answered, if only that it is empty
     Callback aoMudarClassificacao;
     std::string playerName;
 

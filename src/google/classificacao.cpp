@@ -19,15 +19,16 @@ constexpr auto kPlacares = [] {
 }();
 
 void recebePlacar(App& app, std::string_view mundo, const Resultado& resultado) {
-    if (!resultado.succeeded() || resultado.scores.empty()) return;
-    const IdMundo id = ObtemIdMundos(app.banco, mundo);
-    if (!id) return;
+    if (!resultado.succeeded()) return;
+    app.placarRespondeu = true;
 
-    auto& melhores = app.listaClassificacao[*id] = {};
+    std::vector<Colocacao> melhores;
     for (const auto& entrada : resultado.scores) {
         if (melhores.size() < kColocacoes)
             melhores.push_back({entrada.formatted, entrada.rank, entrada.player});
     }
+    const IdMundo id = ObtemIdMundos(app.banco, mundo);
+    if (id && !melhores.empty()) app.listaClassificacao[*id] = std::move(melhores);
     if (app.aoMudarClassificacao) app.aoMudarClassificacao();
 }
 

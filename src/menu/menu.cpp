@@ -41,7 +41,7 @@ void atualizaItensMenu(Menu& menu, float alpha) {
     atualizaItensTela(menu.itensMenu, alpha);
     atualizaItensTela({menu.btSobre, menu.btConfig}, alpha);
     if (ObtemOlhouNovidade(menu.app.banco) == "TRUE") menu.novoItem->alpha = 0;
-    if (!menu.app.listaClassificacao.empty()) menu.carregando->alpha = 0;
+    if (menu.app.placarRespondeu) menu.carregando->alpha = 0;
 }
 
 void recolheMenu(Menu& menu) {

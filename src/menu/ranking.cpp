@@ -99,5 +99,5 @@ void atualizaRank(Menu& menu) {
             menu.linhasRank[i]->setTexts(fmt::format("{}º", i + 1), "");
         }
     }
-    if (!placares.empty()) menu.carregando->alpha = 0;
+    if (app.placarRespondeu) menu.carregando->alpha = 0;
 }

@@ -111,7 +111,7 @@ TEST_F(TheMenu, ItAsksForARatingEveryThirdGameUntilItHasOne) {
 
 TEST_F(TheMenu, FewStarsOpenTheFormAndLeaveTheMenuAsItWas) {
     AtualizaVersao(banco(), "2 é&x=1");
-    player->app.listaClassificacao[id("Letras").value()] = {{"00:01:00", 1, "someone"}};
+    player->waitUntil([&] { return !player->sees("spinner"); });
     startAndLeave();
     player->drag({180, 500}, {180, 400});
     const auto before = names();

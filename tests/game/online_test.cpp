@@ -75,17 +75,23 @@ TEST_F(Online, OnlyAGoodResultChangesTheRankingAndOneThatComesDuringALevelWaitsF
         const std::vector<engine::GameServices::Score> other{{"00:00:01", 1, "wrong"}};
         answer({.isError = true, .scores = other});
         answer({.scores = other});
-        answer({.isError = false});
     };
     sendBadResults();
     EXPECT_TRUE(player->sees("1º") && player->sees("spinner"));
 
+    // An empty board is an answer too, and ends the waiting for the rest of the run.
+    answer({.isError = false});
+    EXPECT_FALSE(player->sees("spinner"));
+    play("Animais I");
+    leave();
+    EXPECT_FALSE(player->sees("spinner"));
+
     play("Animais I");
     answer({.isError = false, .scores = two});
     sendBadResults();
+    answer({.isError = false});
     leave();
     EXPECT_TRUE(player->sees("1º - first") && player->sees("1º - tied") && player->sees("3º"));
-    EXPECT_FALSE(player->sees("spinner"));
 
     games.asked.clear();
     player->tap("btEsquerdaA.png");
