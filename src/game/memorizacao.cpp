@@ -42,15 +42,15 @@ void comecaJogo(Jogo& jogo) {
     if (jogo.ehTreino()) comecaGuia(jogo);
 }
 
-// The "0" stays for the first second of play.
+// The "0" stays for the first second of play, unless the turn clock needs its place.
 void contaInicio(Jogo& jogo, std::chrono::seconds falta) {
-    if (falta < 0s) {
+    if (falta < (jogo.tipo == TipoJogo::ContraComputador ? 1s : 0s)) {
         jogo.textoContaInicio.remove();
         jogo.backgroundContaInicio.remove();
-        return;
+    } else {
+        jogo.textoContaInicio->setText(std::to_string(falta.count()));
+        jogo.depois(1s, [&jogo, falta] { contaInicio(jogo, falta - 1s); });
     }
-    jogo.textoContaInicio->setText(std::to_string(falta.count()));
-    jogo.depois(1s, [&jogo, falta] { contaInicio(jogo, falta - 1s); });
     if (falta == 0s) comecaJogo(jogo);
 }
 

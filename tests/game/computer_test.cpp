@@ -46,7 +46,12 @@ TEST_F(AgainstTheComputer, AWorldIsPlayedToItsEnd) {
 
 TEST_F(AgainstTheComputer, APairKeepsTheTurnAndATieIsALoss) {
     play("Social");
-    EXPECT_TRUE(player->sees("You") && player->sees("10"));
+    EXPECT_TRUE(player->sees("You"));
+    for (const host::Seen& seen : player->screen()) {
+        if (seen.kind == host::Seen::Kind::Text && seen.bounds.touches(player->find("10").bounds)) {
+            EXPECT_EQ(seen.name, "10") << "is written over the turn clock";
+        }
+    }
     player->wait(8s);
     player->matchPair();
     player->wait(740ms);
