@@ -105,7 +105,11 @@ void montaBandeiras(App& app, Group& painel, engine::Rect area, const Callback& 
     Point onde{app._CentroX - passo, area.top + kLinhaDasBandeiras * app._Escala};
     for (const auto& bandeira :
          {std::pair{"btBrasil", Lingua::pt}, {"btEspanha", Lingua::es}, {"btEstadosUnidos", Lingua::en}}) {
-        const auto acao = [&app, lingua = bandeira.second, sai] { acaoAlteraIdioma(app, lingua, sai); };
+        const auto acao = [&app, lingua = bandeira.second, sai] {
+            // The fresh menu has buttons of its own where the flags are.
+            app.engine.input.ignoreSecondTap();
+            acaoAlteraIdioma(app, lingua, sai);
+        };
         novoBotaoSimples(app, painel, bandeira.first, acao)->moveTo(onde);
         onde.x += passo;
     }

@@ -8,6 +8,9 @@ namespace {
 
 // A finger that moves less than this is still pressing, not dragging.
 constexpr float kDragThreshold = 8;
+// A press that follows a tap this soon and this near makes a double tap of it.
+constexpr Millis kDoubleTapTime{400};
+constexpr float kDoubleTapReach = 16;
 
 // Listeners are called through a copy: one may replace or clear itself.
 template <class Listener, class... Args>
@@ -27,7 +30,14 @@ Ref<Object> nearestWith(Listener Object::*listener, Object* object) {
 
 void Input::press(Point point) {
     cancel();
+    if (engine_.now() < ignoredUntil_ && ignored_.contains(point)) return;
+    lastPress_ = point;
     engine_.dispatch("touch", [&] { begin(point); });
+}
+
+void Input::ignoreSecondTap() {
+    ignored_ = Rect::around(lastPress_).grown(kDoubleTapReach);
+    ignoredUntil_ = engine_.now() + kDoubleTapTime;
 }
 
 void Input::begin(Point point) {

@@ -34,6 +34,9 @@ public:
     // Whether the focused field or the key listener consumed the key.
     bool key(const Key& key);
 
+    // For a listener that replaces the screen: if its tap turns out to be a double one, the rest is dropped.
+    void ignoreSecondTap();
+
     std::function<bool(const Key&)> onKey;
     Ref<TextField> focus;
 
@@ -55,6 +58,9 @@ private:
     Engine& engine_;
     Group& root_;
     std::optional<Gesture> gesture_;
+    Point lastPress_;
+    Rect ignored_;
+    Millis ignoredUntil_{};
 };
 
 }  // namespace engine

@@ -54,6 +54,24 @@ TEST_F(Settings, AFlagLandsOnAFreshMenuAndWinsOverTheLocaleFromThenOn) {
     EXPECT_TRUE(player->sees("Como Jugar"));
 }
 
+TEST_F(Settings, ADoubleTapOnAFlagChangesTheLanguageAndNothingElse) {
+    // Where the flag was, the fresh menu has a world's button, and then the rating's stars.
+    Point flag;
+    for (const int gamesStarted : {1, 4}) {
+        sql(fmt::format("UPDATE tbTempoJogo SET tempo = {}", gamesStarted));
+        open();
+        flag = player->find("btEspanha.png").bounds.center();
+        player->tap(flag);
+        player->wait(150ms);
+        player->tap(flag + Point{3, 2});
+        EXPECT_EQ(sql("SELECT lingua, tempo, avaliou FROM Jogador, tbTempoJogo"),
+                  fmt::format("es|{}|0", gamesStarted));
+        player->wait(250ms);
+    }
+    player->tap(flag);
+    EXPECT_EQ(sql("SELECT avaliou FROM tbTempoJogo"), "1");
+}
+
 TEST_F(Settings, TheLevelStandsStillUnderThem) {
     deal("Social");
     open();
