@@ -9,6 +9,7 @@
 #include "db/db.h"
 #include "engine/engine.h"
 #include "engine/services.h"
+#include "lib/VardelBase.h"
 #include "texts/textos.h"
 
 using engine::Callback;
@@ -32,6 +33,7 @@ struct App {
     engine::Engine& engine;
     engine::Services services;
     Banco banco{[this](const std::string& linha) { print(linha); }};
+    vardel::Vardel kit{engine};
 
     // Display metrics, in content units. The margins around the content count as screen.
     const float ox = std::abs(engine.screen().left);

@@ -15,7 +15,6 @@ inline constexpr const char* kFonteDeTitulos = "BERNHC.TTF";
 struct Menu {
     App& app;
     Group& group;
-    vardel::Vardel kit{app.engine};
 
     ListaDeItens itensJogo;  // the selector
     ListaDeItens itensMenu;  // the lower panel

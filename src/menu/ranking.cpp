@@ -38,7 +38,7 @@ void montaLinhas(Menu& menu, Group& conteudo, float topo) {
     const App& app = menu.app;
     for (int i = 0; i < kLinhas; ++i) {
         const auto linha =
-            newTwoColumnText(menu.kit, conteudo,
+            newTwoColumnText(app.kit, conteudo,
                              {.x = app._CentroX,
                               .y = topo + (static_cast<float>(i) + 0.5F) * kAlturaDaLinha * app._Escala,
                               .style = {.font = {kFonteDeTitulos},

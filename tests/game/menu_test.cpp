@@ -1,5 +1,7 @@
 // The menu: its opening, the carousels, the daily check, the rating and the credits.
+#include "common/navegacao.h"
 #include "game/GameTest.h"
+#include "lib/VardelDialog.h"
 #include "menu/avaliacao.h"
 #include "menu/ofertas.h"
 
@@ -145,6 +147,22 @@ TEST_F(TheMenu, TheTwoQuestionsActOnTheirAnswers) {
     verVideo(menu());
     player->tap("Yes");
     EXPECT_EQ(bank(), "80|0");
+}
+
+TEST_F(TheMenu, ADialogOutlivesItAndIsStillTheOneThatIsOpen) {
+    int answers = 0;
+    const auto ask = [&] {
+        return vardel::Dialog::createYesNo(menu().app.kit, player->engine, "Title", "Sure?",
+                                           [&] { ++answers; });
+    };
+    ask();
+    player->wait(1s);
+    voltaAoMenu(player->app);
+    EXPECT_FALSE(ask());
+    player->tap("Yes");
+    player->wait(1s);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(player->sees("Sure?"));
 }
 
 TEST_F(TheMenu, TheCreditsRollToTheirEndOrToATapAndHideTheMenuMeanwhile) {
