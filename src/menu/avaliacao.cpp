@@ -105,16 +105,25 @@ void abreFormulario(App& app) {
                                           fmt::join(campos.begin() + 1, campos.end(), "")));
 }
 
-Ref<Shape> criaBotaoVoltarCor(const App& app, Color cor, Point onde, Group& grupo) {
+BotaoVoltar criaBotaoVoltarCor(const App& app, Color cor, Point onde) {
+    Group& palco = app.engine.stage;
     const float escala = app._Escala;
     const auto adiante = [&](float x) { return Point{onde.x + x * escala, onde.y}; };
-    auto retangulo = newShape(grupo, {.at = adiante(35), .size = engine::Size{70, 24} * escala, .fill = cor});
-    newShape(grupo, {.at = adiante(10), .corners = {{6, -6}, {8, -4}, {4, 0}, {8, 4}, {6, 6}, {0, 0}}})
-        ->setScale(escala);
-    newText(grupo, {.text = kVoltar[app.setLanguage],
-                    .at = adiante(50),
-                    .font = Font::systemBold(),
-                    .fontSize = 14 * escala,
-                    .width = 60 * escala});
-    return retangulo;
+    const auto retangulo =
+        newShape(palco, {.at = adiante(35), .size = engine::Size{70, 24} * escala, .fill = cor});
+    const auto seta =
+        newShape(palco, {.at = adiante(10), .corners = {{6, -6}, {8, -4}, {4, 0}, {8, 4}, {6, 6}, {0, 0}}});
+    seta->setScale(escala);
+    const auto rotulo = newText(palco, {.text = kVoltar[app.setLanguage],
+                                        .at = adiante(50),
+                                        .font = Font::systemBold(),
+                                        .fontSize = 14 * escala,
+                                        .width = 60 * escala});
+    return {retangulo, seta, rotulo};
+}
+
+Ref<Shape> criaBotaoVoltarCor(const App& app, Color cor, Point onde, Group& grupo) {
+    const BotaoVoltar botao = criaBotaoVoltarCor(app, cor, onde);
+    for (const auto& parte : ListaDeItens{botao.retangulo, botao.seta, botao.rotulo}) grupo.insert(*parte);
+    return botao.retangulo;
 }

@@ -16,5 +16,13 @@ void fechaOpAvaliaFim(Menu& menu);
 void googleAppStore(App& app);
 void abreFormulario(App& app);
 
-// Starts at `onde.x`. Gives the rectangle, which is what takes the tap.
+struct BotaoVoltar {
+    Ref<Shape> retangulo;  // what takes the tap
+    Ref<Shape> seta;
+    Ref<Text> rotulo;
+};
+
+// Starts at `onde.x`. Its parts lie on the stage, for the caller to place.
+BotaoVoltar criaBotaoVoltarCor(const App& app, Color cor, Point onde);
+// The same inside the group. Gives the rectangle.
 Ref<Shape> criaBotaoVoltarCor(const App& app, Color cor, Point onde, Group& grupo);

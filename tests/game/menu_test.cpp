@@ -130,6 +130,13 @@ TEST_F(TheMenu, FewStarsOpenTheFormAndLeaveTheMenuAsItWas) {
     EXPECT_EQ(names(), before);
 }
 
+TEST_F(TheMenu, ABackButtonWithoutAGroupComesAsItsThreeParts) {
+    const auto [box, chevron, label] = criaBotaoVoltarCor(player->app, engine::kBlack, {50, 100});
+    EXPECT_EQ(box->screenBounds(), (engine::Rect{50, 88, 120, 112}));
+    EXPECT_EQ(chevron->position(), (Point{60, 100}));
+    EXPECT_EQ(label->screenBounds(), player->find("Return").bounds);
+}
+
 TEST_F(TheMenu, TheTwoQuestionsActOnTheirAnswers) {
     const auto before = names();
     verVideo(menu());
