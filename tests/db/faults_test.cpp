@@ -8,6 +8,7 @@
 
 #include "db/DatabaseTest.h"
 #include "support/FullDisk.h"
+#include "support/OrdinaryUser.h"
 
 namespace {
 
@@ -92,15 +93,6 @@ TEST_F(Faults, ABriefLockIsWaitedFor) {
     });
     EXPECT_FALSE(launch());
 }
-
-// Permissions do not bind root, so root looks at the file as somebody else.
-struct OrdinaryUser {
-    static constexpr uid_t kNobody = 65534;
-    uid_t before = geteuid();
-
-    OrdinaryUser() { EXPECT_EQ(seteuid(before == 0 ? kNobody : before), 0); }
-    ~OrdinaryUser() { EXPECT_EQ(seteuid(before), 0); }
-};
 
 TEST_F(Faults, AReadOnlyFileOrDirectoryIsRefusedEvenWithNothingToWrite) {
     launch();

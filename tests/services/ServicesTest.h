@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "host/services/local_services.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempDir.h"
 #include "support/Viewer.h"
 
@@ -19,6 +20,18 @@ protected:
         services.reset();
         player.emplace(options, kStart);
         services.emplace(player->engine, options, player->host.journal());
+    }
+
+    // Meanwhile the file cannot be read, though it could be renamed or replaced.
+    void whileUnreadable(const std::filesystem::path& file, const engine::Callback& action) {
+        using std::filesystem::perms;
+        permissions(documents.path(), perms::all);
+        permissions(file, perms::none);
+        {
+            const OrdinaryUser user;
+            action();
+        }
+        permissions(file, perms::owner_all);
     }
 
     TempDir documents;

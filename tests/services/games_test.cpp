@@ -65,8 +65,20 @@ TEST_F(Games, ADamagedFileIsSetAsideAndTheBoardsStartAfresh) {
         ASSERT_TRUE(files::replace(file, damage));
         EXPECT_TRUE(post(kBoard, 5s));
         EXPECT_THAT(topThree(kBoard), ElementsAre("1 ana 00:00:05"));
-        EXPECT_EQ(files::read(fmt::format("{}.damaged-{}", file.string(), ++count)), damage);
+        const std::string kept = fmt::format("{}.damaged-{}", file.string(), ++count);
+        EXPECT_EQ(files::read(kept), damage);
+        EXPECT_THAT(player->events("print", "text"), Contains(testing::EndsWith(kept)));
     }
+}
+
+TEST_F(Games, AFileThatCannotBeReadIsReportedOnceAndLeftAlone) {
+    ASSERT_TRUE(post(kBoard, 9s));
+    whileUnreadable(file, [&] {
+        EXPECT_TRUE(ask(&GameServices::loadTopScores, kBoard, 3).failed());
+        EXPECT_FALSE(post(kBoard, 5s));
+    });
+    EXPECT_THAT(player->events("print", "text"), ElementsAre("cannot read " + file.string()));
+    EXPECT_THAT(topThree(kBoard), ElementsAre("1 ana 00:00:09"));
 }
 
 TEST_F(Games, WhatCannotBeKeptIsAnErrorAndChangesNothing) {

@@ -82,11 +82,22 @@ TEST_F(Reminders, TheRunningGameHearsOfEachOnceUnlessItIsCancelled) {
     EXPECT_FALSE(reminders.takeDue(kStart + 10h));
 }
 
-TEST_F(Reminders, ADamagedFileIsSetAside) {
+TEST_F(Reminders, ADamagedFileIsSetAsideAndAnUnreadableOneLeftAlone) {
     const std::string damage = R"([{"utc": "noon"}])";
     ASSERT_TRUE(files::replace(file, damage));
-    EXPECT_THAT(shownAt(1h), IsEmpty());
-    EXPECT_EQ(files::read(file.string() + ".damaged-1"), damage);
+    schedule(1h, "noon");
+    player->wait(0ms);
+    const std::string kept = file.string() + ".damaged-1";
+    EXPECT_EQ(files::read(kept), damage);
+
+    whileUnreadable(file, [&] {
+        services->reminders().cancelAll();
+        player->wait(0ms);
+        EXPECT_THROW(shownAt(1h), std::runtime_error);
+    });
+    EXPECT_THAT(player->events("print", "text"),
+                ElementsAre(testing::EndsWith(kept), "cannot read " + file.string()));
+    EXPECT_THAT(shownAt(1h), ElementsAre("noon"));
 }
 
 }  // namespace

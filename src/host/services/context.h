@@ -16,6 +16,7 @@ struct ServiceContext {
     std::function<Lingua()> language;
 
     std::string say(const Traducao& text) const { return text[language()]; }
+    void print(const std::string& line) const { engine.system.print(line); }
 
     // Runs `action` as an event of its own, unless the services are gone by then.
     void later(engine::Millis delay, engine::Callback action) const {

@@ -2,23 +2,32 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
-#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "files.h"
 
 namespace host {
 
-// A missing file holds the empty value. So does a damaged one, once it is set aside; when even that
-// fails there is no value, and the caller must leave the file alone.
+using Print = std::function<void(const std::string& line)>;
+
+// A missing file holds the empty value. So does one whose content is wrong, once it is set aside, which is
+// printed. Throws when the file cannot be read or set aside: the caller must then leave it alone.
 template <class Value>
-std::optional<Value> loadJsonFile(const std::filesystem::path& path) {
+Value loadJsonFile(const std::filesystem::path& path, const Print& print) {
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) return Value{};
+    if (symlink_status(path, ignored).type() == std::filesystem::file_type::not_found) return {};
+    const auto text = files::read(path);
+    if (!text) throw std::runtime_error("cannot read " + path.string());
     try {
-        return nlohmann::json::parse(files::read(path).value_or("")).get<Value>();
+        return nlohmann::json::parse(*text).get<Value>();
     } catch (const nlohmann::json::exception&) {
-        return files::setAside(path) ? std::optional(Value{}) : std::nullopt;
+        const auto kept = files::setAside(path);
+        if (!kept) throw std::runtime_error(path.string() + " is damaged, and cannot be renamed");
+        print(path.filename().string() + " was damaged, and has been kept as " + kept->string());
+        return {};
     }
 }
 

@@ -98,10 +98,18 @@ Result LocalGames::success() const {
     return {.isError = false, .isConnected = connected_, .playerName = connected_ ? playerName() : ""};
 }
 
-Result LocalGames::withRecords(const std::function<Result(Records&)>& request) const {
+Result LocalGames::withRecords(const std::function<Result(Records&)>& request) {
     if (!connected_) return notConnected();
-    auto records = loadJsonFile<Records>(file_);
-    return records ? request(*records) : failure(kStorageFailed, "cannot read " + file_.string());
+    Records records;
+    try {
+        records = loadJsonFile<Records>(file_, std::bind_front(&ServiceContext::print, &context_));
+    } catch (const std::runtime_error& error) {
+        // Said once, not for each of the boards.
+        if (!std::exchange(unreadable_, true)) context_.print(error.what());
+        return failure(kStorageFailed, error.what());
+    }
+    unreadable_ = false;
+    return request(records);
 }
 
 Result LocalGames::save(const Records& records) const {

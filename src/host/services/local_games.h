@@ -34,7 +34,7 @@ private:
 
     Result success() const;
     // Lets `request` work on the records as the file holds them now, if the player is connected.
-    Result withRecords(const std::function<Result(Records&)>& request) const;
+    Result withRecords(const std::function<Result(Records&)>& request);
     Result save(const Records& records) const;
     Result showScreen(const Traducao& title, ListFiller fill);
     void answer(Listener listener, Result result) const;
@@ -42,6 +42,7 @@ private:
     const ServiceContext& context_;
     bool connected_;
     std::filesystem::path file_;
+    bool unreadable_ = false;  // at the last request
     engine::Ref<engine::Group> screen_;
 };
 

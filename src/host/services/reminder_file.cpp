@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "host/services/json_file.h"
+#include "host/streams.h"
 
 template <>
 struct nlohmann::adl_serializer<host::Reminder> {
@@ -51,22 +51,22 @@ private:
 
 }  // namespace
 
-void editReminders(const fs::path& documents, const std::function<void(std::vector<Reminder>&)>& edit) {
+void editReminders(const fs::path& documents, const Print& print,
+                   const std::function<void(std::vector<Reminder>&)>& edit) {
     const DirectoryLock lock(documents);
     const fs::path file = documents / "reminders.json";
-    auto pending = loadJsonFile<std::vector<Reminder>>(file);
-    if (!pending) throw std::runtime_error("cannot read " + file.string());
+    auto pending = loadJsonFile<std::vector<Reminder>>(file, print);
 
-    const nlohmann::json before = *pending;
-    edit(*pending);
-    const nlohmann::json after = *pending;
+    const nlohmann::json before = pending;
+    edit(pending);
+    const nlohmann::json after = pending;
     if (after != before && !saveJsonFile(file, after))
         throw std::runtime_error("cannot write " + file.string());
 }
 
 void deliverDueReminder(const fs::path& documents, std::chrono::system_clock::time_point now,
                         const std::function<void(const Reminder&)>& show) {
-    editReminders(documents, [&](std::vector<Reminder>& pending) {
+    editReminders(documents, complain, [&](std::vector<Reminder>& pending) {
         std::ranges::stable_sort(pending, {}, &Reminder::utc);
         const auto firstAhead = std::ranges::upper_bound(
             pending, std::chrono::floor<std::chrono::seconds>(now), {}, &Reminder::utc);

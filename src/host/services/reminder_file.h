@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "host/services/json_file.h"
 
 namespace host {
 
 using Reminder = engine::Notifications::Reminder;
 
 // Hands the pending reminders to `edit`, and stores what it leaves. Throws when that cannot be done.
-void editReminders(const std::filesystem::path& documents,
+// `print` is told of a damaged file that is set aside.
+void editReminders(const std::filesystem::path& documents, const Print& print,
                    const std::function<void(std::vector<Reminder>&)>& edit);
 
 // Shows the latest reminder that is due, and forgets all that are. If `show` throws, they are kept.

@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "host/streams.h"
-
 namespace host {
 
 LocalReminders::LocalReminders(const ServiceContext& context)
@@ -41,17 +39,18 @@ LocalReminders::Changes& LocalReminders::changes() {
     return *unsaved_;
 }
 
-// The game asks for no answer, so a failure is only told on standard error.
+// The game asks for no answer, so a failure is only told on the console.
 void LocalReminders::flush() {
     const auto made = std::exchange(unsaved_, std::nullopt);
     if (!made) return;
+    const auto print = std::bind_front(&ServiceContext::print, &context_);
     try {
-        editReminders(documents_, [&](std::vector<Reminder>& pending) {
+        editReminders(documents_, print, [&](std::vector<Reminder>& pending) {
             if (made->cancelled) pending.clear();
             pending.insert(pending.end(), made->added.begin(), made->added.end());
         });
     } catch (const std::runtime_error& error) {
-        complain(error.what());
+        print(error.what());
     }
 }
 
