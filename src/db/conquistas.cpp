@@ -8,7 +8,7 @@ std::optional<std::string> ObtemCodConquista(Banco& banco, std::string_view regi
 }
 
 void IncluiConquista(Banco& banco, std::string_view registro, std::string_view codigo) {
-    executa(banco, "INSERT INTO conquistas VALUES (?, ?)", {registro, codigo});
+    executa(banco, "INSERT INTO conquistas (registro, codigo) VALUES (?, ?)", {registro, codigo});
 }
 
 void carregaConquistas(Banco& banco) {
@@ -19,7 +19,7 @@ void carregaConquistas(Banco& banco) {
 
 void IncluiPontosConquista(Banco& banco, std::string_view registro, IdMundo idMundo) {
     if (!idMundo || BuscaPontosConquista(banco, registro, idMundo)) return;
-    executa(banco, "INSERT INTO pontosConquista VALUES (NULL, ?, ?)", {registro, idMundo});
+    executa(banco, "INSERT INTO pontosConquista (registro, idMundo) VALUES (?, ?)", {registro, idMundo});
 }
 
 bool BuscaPontosConquista(Banco& banco, std::string_view registro, IdMundo idMundo) {

@@ -80,14 +80,15 @@ bool abre(Banco& banco, const fs::path& arquivo) {
     return false;
 }
 
-void garanteLinhaUnica(Banco& banco, std::string_view tabela, std::string_view valores) {
+void garanteLinhaUnica(Banco& banco, std::string_view tabela, std::string_view colunas,
+                       std::string_view valores) {
     if (leInteiro(banco, fmt::format("SELECT count(*) FROM {}", tabela)) == 0) {
-        executa(banco, fmt::format("INSERT INTO {} VALUES ({})", tabela, valores));
+        executa(banco, fmt::format("INSERT INTO {} ({}) VALUES ({})", tabela, colunas, valores));
     }
 }
 
 void semeia(Banco& banco) {
-    garanteLinhaUnica(banco, "versaoJogo", "NULL");
+    garanteLinhaUnica(banco, "versaoJogo", "versao", "NULL");
     AtualizaVersao(banco, kVersaoDaBase);
     AtualizaAtivaNoti(banco, 1);
     carregaMundos(banco);
@@ -98,16 +99,16 @@ void semeia(Banco& banco) {
 // An unreadable value is reset in its row: a second row would never be read.
 void garanteContadores(Banco& banco) {
     if (ObtemTempoAvaliacao(banco).value_or(0) == 0) {
-        garanteLinhaUnica(banco, "tbTempoJogo", "1, 0");
+        garanteLinhaUnica(banco, "tbTempoJogo", "tempo, avaliou", "1, 0");
         ZerarTempoAvaliacao(banco);
     }
-    garanteLinhaUnica(banco, "tbNovidade", "'TRUE', 'FALSE'");
+    garanteLinhaUnica(banco, "tbNovidade", "novidade, olhou", "'TRUE', 'FALSE'");
     if (!ObtemTempoExtra(banco)) {
-        garanteLinhaUnica(banco, "tbTempoExtra", "NULL, 0");
+        garanteLinhaUnica(banco, "tbTempoExtra", "tempo, tempoExtra", "NULL, 0");
         executa(banco, "UPDATE tbTempoExtra SET tempo = ?", {kTempoExtraInicial});
     }
     if (!ObtemDataUltimoAcesso(banco)) {
-        garanteLinhaUnica(banco, "tbUltimoAcesso", "0, 0");
+        garanteLinhaUnica(banco, "tbUltimoAcesso", "data, hora", "0, 0");
         AtualizaUltimoAcesso(banco, 0, 0);
         incluiProgressoDosMundosAntigos(banco);
     }
@@ -135,7 +136,8 @@ void AtualizaBase(Banco& banco, Lingua linguaDoAparelho, const std::function<voi
     if (!banco.isIniDB()) return;
     const bool gravou = transacao(banco, [&] {
         criaEsquema(banco);
-        garanteLinhaUnica(banco, "Jogador", "1, 'JOGADOR', 1, 1, 1, ''");
+        garanteLinhaUnica(banco, "Jogador", "id, nome, somMusica, somJogo, ativaNoti, lingua",
+                          "1, 'JOGADOR', 1, 1, 1, ''");
         if (ObtemVersao(banco) != kVersaoDaBase) semeia(banco);
         if (ObtemLingua(banco).value_or("").empty()) AtualizaLingua(banco, linguaDoAparelho);
         garanteContadores(banco);

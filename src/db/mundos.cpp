@@ -16,7 +16,7 @@ IdMundo ObtemIdMundos(Banco& banco) {
 }
 
 void IncluiMundo(Banco& banco, std::string_view nome, int levelMax) {
-    executa(banco, "INSERT INTO tbMundos VALUES (NULL, ?, ?)", {nome, levelMax});
+    executa(banco, "INSERT INTO tbMundos (nome, levelMax) VALUES (?, ?)", {nome, levelMax});
 }
 
 std::optional<int> ObtemMaxNivelMundo(Banco& banco, IdMundo idMundo) {
@@ -35,10 +35,10 @@ void IncluiItensMundo(Banco& banco, IdMundo idMundo, int nivel, std::string_view
 
 void IncluiItensMundo(Banco& banco, IdMundo idMundo, int nivel, std::span<const Par> pares) {
     if (!idMundo || pares.empty()) return;
-    std::string sql = "INSERT INTO tbItensMundo VALUES ";
+    std::string sql = "INSERT INTO tbItensMundo (idMundo, nivel, itemA, itemB) VALUES ";
     Parametros parametros{idMundo, nivel};
     for (const Par& par : pares) {
-        sql += "(NULL, ?1, ?2, ?, ?),";
+        sql += "(?1, ?2, ?, ?),";
         parametros.insert(parametros.end(), {par.itemA, par.itemB});
     }
     sql.pop_back();

@@ -16,7 +16,9 @@ std::optional<std::string> BuscaCodigoPlacar(Banco& banco, IdMundo idMundo) {
 }
 
 void IncluiPlacaresMundo(Banco& banco, IdMundo idMundo, std::string_view codigo) {
-    if (idMundo) executa(banco, "INSERT INTO tbPlacaresMundo VALUES (NULL, ?, ?)", {idMundo, codigo});
+    if (idMundo)
+        executa(banco, "INSERT INTO tbPlacaresMundo (idMundo, codigoPlacar) VALUES (?, ?)",
+                {idMundo, codigo});
 }
 
 void AtualizaPlacaresMundo(Banco& banco, IdMundo idMundo, std::string_view codigo) {

@@ -26,8 +26,10 @@ Parametros valoresDe(const JogoSalvo& jogo) {
 
 void IncluiMundoJogador(Banco& banco, int idJogador, IdMundo idMundo, TipoJogo tipo, int nivel, int tempo) {
     if (!falta(banco, "JogadorMundos", idJogador, idMundo, tipo)) return;
-    executa(banco, "INSERT INTO JogadorMundos VALUES (NULL, ?1, ?2, ?3, ?4, ?5)",
-            comChave(idJogador, idMundo, tipo, {nivel, tempo}));
+    executa(
+        banco,
+        "INSERT INTO JogadorMundos (idJogador, idMundo, tipoMundo, nivel, tempo) VALUES (?1, ?2, ?3, ?4, ?5)",
+        comChave(idJogador, idMundo, tipo, {nivel, tempo}));
 }
 
 void AlteraMundoJogador(Banco& banco, int idJogador, IdMundo idMundo, TipoJogo tipo, int nivel, int tempo) {
@@ -47,8 +49,11 @@ std::optional<int> buscaTempo(Banco& banco, int idJogador, IdMundo idMundo, Tipo
 
 void IncluiJogoSalvo(Banco& banco, int idJogador, IdMundo idMundo, TipoJogo tipo, const JogoSalvo& jogo) {
     if (!falta(banco, "jogoSalvo", idJogador, idMundo, tipo)) return;
-    executa(banco, "INSERT INTO jogoSalvo VALUES (NULL, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-            comChave(idJogador, idMundo, tipo, valoresDe(jogo)));
+    executa(
+        banco,
+        "INSERT INTO jogoSalvo (idJogador, idMundo, tipoMundo, nivel, tempo, tempoExtra, cartas, carregar) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+        comChave(idJogador, idMundo, tipo, valoresDe(jogo)));
 }
 
 void AlteraJogoSalvo(Banco& banco, int idJogador, IdMundo idMundo, TipoJogo tipo, const JogoSalvo& jogo) {

@@ -77,11 +77,19 @@ TEST_F(Faults, ALockedFileIsNotDamaged) {
     }
 }
 
-TEST_F(Faults, AFileThatAnotherProgramHasExtendedIsNotDamaged) {
+TEST_F(Faults, AFileThatAnotherProgramHasExtendedIsNotDamagedAndTakesNewRows) {
     launch();
     const PlainSql tool(file);
-    tool("PRAGMA journal_mode = WAL; CREATE TABLE notes (a); ALTER TABLE Jogador ADD COLUMN note");
+    tool("PRAGMA journal_mode = WAL; CREATE TABLE notes (a)");
+    // Every table gains a column and loses its rows, so that each kind of row is written again.
+    tool(
+        tool("SELECT printf('ALTER TABLE %s ADD COLUMN note; DELETE FROM %s', name, name) FROM sqlite_master "
+             "WHERE type = 'table' AND name != 'sqlite_sequence'"));
     EXPECT_EQ(launch(), std::nullopt);
+    EXPECT_EQ(rowCounts(), "168|56");
+    EXPECT_TRUE(carregaMundoSelecionado(banco, "Social"));
+    IncluiPontosConquista(banco, "Um Mundo", ObtemMundo(banco, "Social"));
+    EXPECT_EQ(ContaPontosConquista(banco, "Um Mundo"), 1);
 }
 
 TEST_F(Faults, ABriefLockIsWaitedFor) {
