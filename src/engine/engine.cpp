@@ -52,13 +52,18 @@ void Engine::send(SystemEvent event) {
     });
 }
 
+void Engine::coverWith(Ref<Object> cover) {
+    input.cancel();
+    cover_ = std::move(cover);
+}
+
 void Engine::advanceTo(Millis moment) {
-    if (suspended_) return;
-    while (const Callback task = clock_.stepTowards(moment)) {
+    while (!standsStill()) {
+        const Callback task = clock_.stepTowards(moment);
         transitions.update();
+        if (!task) break;
         dispatch("clock", task);
     }
-    transitions.update();
 }
 
 Frame Engine::frame() const {

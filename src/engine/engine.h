@@ -53,8 +53,11 @@ public:
     // Answers whether the error is handled. One that is not ends the program.
     std::function<bool(const Error&)> onError;
 
-    // Game time since the start. It stands still while the application is suspended.
+    // Game time since the start. It stands still while the application is suspended or covered.
     Millis now() const { return clock_.now(); }
+    bool standsStill() const { return suspended_ || cover_; }
+    // For what takes the whole screen from the game, until it is removed. It is still drawn and touched.
+    void coverWith(Ref<Object> cover);
     std::tm localTime() const;
     // All that can be seen: the content area with its margins.
     Rect screen() const;
@@ -80,6 +83,7 @@ private:
     void report(const Error& error);
 
     bool suspended_ = false;
+    Ref<Object> cover_;
     int depth_ = 0;  // of events inside events
     std::vector<std::any> retired_;
 };

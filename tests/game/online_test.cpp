@@ -193,6 +193,24 @@ TEST_F(Online, AnInterstitialNeedsThreeMinutesAndEitherATenthLevelOrFiveScenes) 
     }
 }
 
+TEST_F(Online, TheGameStandsStillBehindAFullScreenAd) {
+    options.demoAds = true;
+    type = TipoJogo::ContraOTempo;
+    launch();
+    player->wait(3min);
+    play("Social", 10);
+    player->matchAll();
+    const Millis shown = player->host.elapsed();
+    player->wait(5min);
+    EXPECT_EQ(player->host.elapsed(), shown + 5min);
+
+    player->tap("Close");
+    player->wait(2999ms);
+    EXPECT_EQ(player->result(), "Level 10 - Completed.");
+    player->wait(1ms);
+    EXPECT_TRUE(player->sees("Level 11 ~ 24"));
+}
+
 TEST_F(Online, ARequestSpendsThePermissionForThreeMinutesEvenWithNothingToShow) {
     const auto passesAfter = [&](Millis time) {
         player->wait(time);

@@ -75,7 +75,7 @@ TEST_F(Ads, AFullScreenAdIsSpentByShowingAndCanBeClosed) {
         ASSERT_TRUE(ads().isLoaded(kind));
         ads().show(kind);
         EXPECT_FALSE(ads().isLoaded(kind));
-        EXPECT_TRUE(player->sees(label));
+        EXPECT_TRUE(player->sees(label) && player->engine.standsStill());
 
         player->tap("Close");
         player->wait(1s);

@@ -46,7 +46,7 @@ void Player::waitUntil(const std::function<bool()>& done, Millis patience) {
     const Millis end = engine.now() + patience;
     while (!done()) {
         const Millis next = engine.nextDue().value_or(Millis::max());
-        if (next > end || host.hasEnded() || engine.isSuspended()) throw std::runtime_error("waited in vain");
+        if (next > end || host.hasEnded() || engine.standsStill()) throw std::runtime_error("waited in vain");
         engine.advanceTo(next);
     }
 }

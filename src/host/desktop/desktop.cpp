@@ -69,6 +69,7 @@ void Desktop::run(const engine::Callback& onWake) {
         if (onWake) onWake();
 
         for (SDL_Event event; running_ && SDL_PollEvent(&event) != 0;) handle(event);
+        mixer_.setSuspended(engine.standsStill());  // a sound ends on the game's clock
         const bool typing = static_cast<bool>(engine.input.focus);
         if (typing != (SDL_IsTextInputActive() == SDL_TRUE))
             typing ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -92,9 +93,10 @@ Millis Desktop::timeToSleep() const {
     if (engine.isSuspended()) return kLongestSleep;
 
     Millis sleep = kLongestSleep;
-    if (frameOwed_ || engine.transitions.count() > 0) {
+    const bool timeRuns = !engine.standsStill();
+    if (frameOwed_ || (timeRuns && engine.transitions.count() > 0)) {
         sleep = nextFrame_ - Steady::now();
-    } else {
+    } else if (timeRuns) {
         for (const auto moment : {engine.nextDue(), shown_ ? shown_->validUntil : std::nullopt}) {
             if (moment) sleep = std::min(sleep, *moment - engine.now());
         }
@@ -146,7 +148,6 @@ void Desktop::handle(const SDL_WindowEvent& event) {
 
 void Desktop::setSuspended(bool suspended) {
     if (suspended == engine.isSuspended()) return;
-    mixer_.setSuspended(suspended);
     engine.send(suspended ? engine::SystemEvent::Suspend : engine::SystemEvent::Resume);
     shown_.reset();
 }

@@ -19,16 +19,13 @@ Headless::Headless(const Options& options, Date start)
       start_(start) {}
 
 void Headless::wait(engine::Millis time) {
-    if (engine.isSuspended()) {
-        suspendedFor_ += time;
-        return;
-    }
     const engine::Millis end = engine.now() + time;
-    while (!ended_) {
+    while (!ended_ && !engine.standsStill()) {
         const engine::Millis next = std::min(engine.nextDue().value_or(end), end);
         engine.advanceTo(next);
         if (next == end) break;
     }
+    if (engine.standsStill()) stoodStill_ += end - engine.now();
 }
 
 Journal Headless::journal() {

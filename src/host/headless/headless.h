@@ -25,8 +25,8 @@ public:
 
     // Lets time pass, jumping from one due moment to the next. It stops when the game has ended.
     void wait(engine::Millis time);
-    // Since the start, the time spent suspended included.
-    engine::Millis elapsed() const { return engine.now() + suspendedFor_; }
+    // Since the start, the time for which the game stood still included.
+    engine::Millis elapsed() const { return engine.now() + stoodStill_; }
 
     Journal journal();
     // What has happened since the last call.
@@ -58,7 +58,7 @@ private:
     void setVolume(float /*volume*/) override {}
 
     Date start_;
-    engine::Millis suspendedFor_{};
+    engine::Millis stoodStill_{};
     std::vector<nlohmann::json> events_;
     bool ended_ = false;
     std::optional<std::string> failure_;

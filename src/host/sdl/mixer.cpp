@@ -1,5 +1,7 @@
 #include "host/sdl/mixer.h"
 
+#include <utility>
+
 #include "host/streams.h"
 
 namespace host {
@@ -84,6 +86,7 @@ void Mixer::setVolume(float volume) {
 }
 
 void Mixer::setSuspended(bool suspended) {
+    if (std::exchange(suspended_, suspended) == suspended) return;
     for (int channel = 1; channel <= kChannels; ++channel) {
         if (!paused_.contains(channel)) hold(channel, suspended);
     }

@@ -43,6 +43,7 @@ private:
     std::map<std::string, Owned<Mix_Music, Mix_FreeMusic>> streams_;
     int streamChannel_ = 0;
     std::set<int> paused_;
+    bool suspended_ = false;
 };
 
 }  // namespace host

@@ -87,6 +87,7 @@ void SampleAds::drawFullScreen(AdKind kind) {
     const Panel panel = newPanel(context_.engine, context_.say(kSampleAd), context_.language(), [this] {
         reportLater({Phase::Closed, false});
     });
+    context_.engine.coverWith(panel.layer);  // on a phone, such an ad suspends the app
     const Point middle = panel.body.center();
     newShape(panel.sheet, {.at = middle, .size = panel.body.size(), .fill = adPaint()});
 
