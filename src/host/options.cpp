@@ -34,7 +34,11 @@ engine::Size parseSize(std::string_view text) {
             "--size", fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
     };
     const size_t cross = text.find('x');
-    return {side(text.substr(0, cross)), side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
+    const engine::Size size{side(text.substr(0, cross)),
+                            side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
+    if (size.width > size.height)
+        throw CLI::ValidationError("--size", "the screen cannot be wider than it is high");
+    return size;
 }
 
 std::uint64_t parseSeed(std::string_view text) {

@@ -16,8 +16,9 @@ protected:
 
 TEST_F(CommandLine, BothProgramsNameABadOptionInOneLine) {
     for (const std::string program : {"duplavo", "duplavo-drive"}) {
-        for (const std::string mistake : {"--colour", "stray", "--locale", "--size 360", "--size 0x640",
-                                          "--size 360x640x2", "--seed -1", "--seed 1.5", "--now tomorrow"}) {
+        for (const std::string mistake :
+             {"--colour", "stray", "--locale", "--size 360", "--size 0x640", "--size 360x640x2",
+              "--size 640x360", "--seed -1", "--seed 1.5", "--now tomorrow"}) {
             expectRefusal(fmt::format("{} --documents saved {}", program, mistake),
                           mistake.substr(0, mistake.find(' ')));
         }
