@@ -78,3 +78,34 @@ await_clean_end() {
     await "the game to end after $1" has_ended
     wait "$game" || fail "the game ended with status $? after $1"
 }
+
+# The driver shows where things are, in content units.
+screen_after() {
+    rm -rf "$work/rehearsal"
+    printf '%s\n' 'wait 1500' "$@" screen | "$build/duplavo-drive" --documents "$work/rehearsal" | tail -n 1
+}
+
+places() { # SCREEN PATTERN: of the texts and pictures that match, one to a line
+    jq -er --arg pattern "$2" \
+        '.objects[] | select(.text // .image // "" | test($pattern)) | "\(.x | round) \(.y | round)"' <<<"$1"
+}
+
+# Makes the content one and a half times its size, between two bars.
+place_window() {
+    xdotool windowmove "$window" 30 20 windowsize --sync "$window" 940 960
+}
+
+pixel_of() { # PLACE
+    local x y
+    read -r x y <<<"$1"
+    echo $((200 + x * 3 / 2)) $((y * 3 / 2))
+}
+
+point_at() { # PLACE [WHAT XDOTOOL DOES THERE...]
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(pixel_of "$1") "${@:2}"
+}
+
+click() {
+    point_at "$1" click 1
+}

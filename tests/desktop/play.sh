@@ -2,17 +2,6 @@
 # Plays the real window with real clicks: from launch through a level, and out by the exit button.
 source "$(dirname "$0")/common.sh"
 
-# The driver shows where things are, in content units.
-screen_after() {
-    rm -rf "$work/rehearsal"
-    printf '%s\n' 'wait 1500' "$@" screen | "$build/duplavo-drive" --documents "$work/rehearsal" | tail -n 1
-}
-
-places() { # SCREEN PATTERN: of the texts and pictures that match, one to a line
-    jq -er --arg pattern "$2" \
-        '.objects[] | select(.text // .image // "" | test($pattern)) | "\(.x | round) \(.y | round)"' <<<"$1"
-}
-
 menu=$(screen_after)
 world=$(places "$menu" '^Social$')
 exit_button=$(places "$menu" 'btSair')
@@ -20,14 +9,6 @@ table=$(screen_after "tap $world" 'wait 30000')
 back_button=$(places "$table" '^<< Back$')
 mapfile -t cards < <(places "$table" '^[?]$')
 ((${#cards[@]} >= 2)) || fail "the driver shows no cards"
-
-# In this window the content is one and a half times its size, between two bars.
-width=940 height=960 bar=200
-click() {
-    local x y
-    read -r x y <<<"$1"
-    xdotool mousemove --window "$window" $((bar + x * 3 / 2)) $((y * 3 / 2)) click 1
-}
 
 # The deal is the window's own, so the pairs are found by trying. A click that comes while cards are
 # turning is lost, which shifts the pairs that follow: they are tried at random.
@@ -41,7 +22,7 @@ try_a_pair() {
 start_display
 start_game "$build/duplavo"
 await_menu
-xdotool windowmove "$window" 30 20 windowsize --sync "$window" $width $height
+place_window
 
 click "$world"
 await "the level to start" is_stored "SELECT tempo = 2 FROM tbTempoJogo"

@@ -137,6 +137,10 @@ void Desktop::handle(const SDL_Event& event) {
 
 void Desktop::handle(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.input.cancel();
+            window_.releaseButton();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED: setSuspended(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: setSuspended(false); break;

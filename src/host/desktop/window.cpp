@@ -1,5 +1,6 @@
 #include "host/desktop/window.h"
 
+#include <SDL_syswm.h>
 #include <malloc.h>
 
 #include <string_view>
@@ -74,6 +75,17 @@ Window::Window(SdlMedia& media, engine::Size content)
 void Window::show(const engine::Frame& frame) {
     painter_.draw(frame);
     SDL_RenderPresent(renderer_.get());
+}
+
+// SDL has no call for this, so the window sends itself the event.
+void Window::releaseButton() {
+    SDL_SysWMinfo native{};
+    SDL_VERSION(&native.version);
+    if (SDL_GetWindowWMInfo(window_.get(), &native) == SDL_FALSE || native.subsystem != SDL_SYSWM_X11) return;
+    const auto& x11 = native.info.x11;
+    XEvent release{.xbutton = {.type = ButtonRelease, .window = x11.window, .button = Button1}};
+    XSendEvent(x11.display, x11.window, False, NoEventMask, &release);
+    XFlush(x11.display);
 }
 
 // On a dense display the window has more pixels than the mouse has coordinates.

@@ -13,6 +13,10 @@ public:
     void show(const engine::Frame& frame);
     void forgetTextures() { painter_.forget(); }
 
+    // Has SDL count the left button as up. Its release may go to another window, and SDL would then drop the
+    // next press as no change.
+    void releaseButton();
+
     // From the coordinates of mouse events to content units.
     engine::Point toContent(int x, int y) const;
 
