@@ -34,6 +34,11 @@ std::filesystem::path homeDirectory() {
     return user != nullptr ? user->pw_dir : "";
 }
 
+Mixer openMixer(const std::filesystem::path& resources) {
+    const QuietErrors quiet;  // ALSA takes eight lines to say that there is no sound card
+    return {resources, Mixer::Output::Device};
+}
+
 }  // namespace
 
 Options desktopDefaults() {
@@ -51,7 +56,7 @@ Desktop::Desktop(const Options& options)
     : info_(describeSystem(options)),
       media_(info_.resources),
       window_(media_, info_.content),
-      mixer_(info_.resources, Mixer::Output::Device),
+      mixer_(openMixer(info_.resources)),
       engine(media_, mixer_, *this) {
     if (mixer_.output() == Mixer::Output::Silent) complain("no audio device: playing without sound");
 }

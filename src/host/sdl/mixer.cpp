@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "host/streams.h"
-
 namespace host {
 namespace {
 
@@ -12,7 +10,6 @@ constexpr int kOutputs = 2;
 constexpr int kBufferFrames = 1024;
 
 bool openDevice() {
-    const QuietErrors quiet;  // ALSA takes eight lines to say that there is no sound card
     // Signals are the window's business. Without one they must end the program as they usually do.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -36,8 +33,7 @@ Mixer::Mixer(std::filesystem::path resources, Output wanted)
 // Effects are decoded when they are first played, which keeps them out of the launch.
 bool Mixer::load(const engine::Sound& sound) {
     if (sound.kind == engine::Sound::Kind::Stream) return stream(sound.path) != nullptr;
-    std::error_code unreadable;
-    return std::filesystem::is_regular_file(resources_ / sound.path, unreadable);
+    return Owned<SDL_RWops, SDL_RWclose>(SDL_RWFromFile((resources_ / sound.path).c_str(), "rb")) != nullptr;
 }
 
 std::optional<engine::Millis> Mixer::length(const engine::Sound& sound) {
