@@ -35,7 +35,8 @@ struct App {
     Banco banco{[this](const std::string& linha) { print(linha); }};
     vardel::Vardel kit{engine};
 
-    // Display metrics, in content units. The margins around the content count as screen.
+    // Display metrics, in content units. The margins around the content count as screen, which so
+    // begins at (-ox, -oy): `_Largura` and `_Altura` are its size, not its edges.
     const float ox = std::abs(engine.screen().left);
     const float oy = std::abs(engine.screen().top);
     const float _Largura = engine.screen().width();
@@ -86,7 +87,7 @@ struct App {
     void print(const std::string& linha) const { engine.system.print(linha); }
     Point centro() const { return {_CentroX, _CentroY}; }
     // Both scenes keep the band below this free for the banner.
-    float topoDoBanner() const { return _Altura - 70 * _Escala; }
+    float topoDoBanner() const { return engine.screen().bottom - 70 * _Escala; }
     bool isAndroid() const { return engine.system.info().platformName == "Android"; }
 };
 

@@ -20,12 +20,6 @@ std::tm Engine::localTime() const {
     return local;
 }
 
-Rect Engine::screen() const {
-    const auto& info = system.info();
-    const Point origin = info.screenOrigin;
-    return {origin.x, origin.y, info.content.width - origin.x, info.content.height - origin.y};
-}
-
 void Engine::dispatch(std::string_view kind, const Callback& action) {
     const std::string scene = scenes.current();
     const auto trace = [&] { return fmt::format("{} event, in scene \"{}\"", kind, scene); };

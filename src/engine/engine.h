@@ -59,8 +59,7 @@ public:
     // For what takes the whole screen from the game, until it is removed. It is still drawn and touched.
     void coverWith(Ref<Object> cover);
     std::tm localTime() const;
-    // All that can be seen: the content area with its margins.
-    Rect screen() const;
+    Rect screen() const { return system.info().screen(); }
 
     // Runs `action` as an event of its own. Unlike a timer, it cannot be paused or cancelled.
     void post(Millis delay, Callback action) { clock_.schedule(delay, std::move(action)); }

@@ -63,6 +63,12 @@ struct SystemInfo {
     std::filesystem::path documents;
     std::filesystem::path resources;
     std::uint64_t seed = 1;
+
+    // All that can be seen: the content area with its margins.
+    Rect screen() const {
+        return {screenOrigin.x, screenOrigin.y, content.width - screenOrigin.x,
+                content.height - screenOrigin.y};
+    }
 };
 
 enum class SystemUi { ImmersiveSticky, LowProfile };

@@ -89,7 +89,8 @@ void removerItemDaMesa(Jogo& jogo, Posicao posicao) {
 Ref<Text> montaPlacar(Jogo& jogo, Color cor, float sentido) {
     const App& app = jogo.app;
     auto pares = newText(jogo.mesa, {.text = "0", .fontSize = 15 * app._Escala});
-    pares->moveTo({app._Largura - pares->width() - 5, app._CentroY + sentido * (50 + pares->height() / 2)});
+    pares->moveTo({app.engine.screen().right - pares->width() - 5,
+                   app._CentroY + sentido * (50 + pares->height() / 2)});
 
     // On a wide table the score lies over a card, which is shaded enough for white to be read on it.
     const engine::Size tamanho{2 * pares->width() + 5, pares->height() + 5};

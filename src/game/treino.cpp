@@ -36,7 +36,7 @@ float montaLegenda(Jogo& jogo) {
                                              .width = app.engine.system.info().content.width,
                                              .padding = 8 * app._Escala,
                                              .align = engine::Align::Center});
-    legenda->moveTo({app._CentroX, app._Altura - legenda->height() - 60 * app._Escala});
+    legenda->moveTo({app._CentroX, app.engine.screen().bottom - legenda->height() - 60 * app._Escala});
     const float topo = legenda->bounds().top;
     jogo.treino.textoLegenda = legenda;
     apresentaLegenda(jogo, jogo.nivel == 1 ? 0 : kLegendaDosModos);

@@ -102,6 +102,7 @@ engine::SystemInfo describeSystem(const Options& options) {
     const fs::path resources = options.resources.empty() ? findResources() : options.resources;
     prepareDocuments(options.documents);
     return {.content = options.size,
+            .screenOrigin = options.screenOrigin,
             .platformName = options.platform,
             .platformVersion = options.platformVersion,
             .language = options.locale.substr(0, options.locale.find_first_of("_-.@")),

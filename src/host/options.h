@@ -23,6 +23,7 @@ struct Options {
     std::string platformVersion = "13";
     bool offline = false;
     bool demoAds = false;
+    engine::Point screenOrigin;       // negative for margins around the content, as some phones have
     std::filesystem::path resources;  // when empty, the assets that came with the program
 };
 

@@ -120,10 +120,11 @@ void sobe(App& app, Image& imagem, float desde, Callback aoChegar) {
 
 void montaLogo(Menu& menu) {
     App& app = menu.app;
+    const float altura = app._Altura / 5 - app.oy;
     menu.gameTitle =
-        novaImagem(app, menu.group, "others/gameTitle.png", {app._CentroX / 2, app._Altura / 5 - 30});
+        novaImagem(app, menu.group, "others/gameTitle.png", {app._Largura / 4 - app.ox, altura - 30});
     const auto gameTitleName = novaImagem(app, menu.group, "others/" + app.allTexto[texto::kImgTitulo],
-                                          {1.4F * app._CentroX, app._Altura / 5});
+                                          {0.7F * app._Largura - app.ox, altura});
     if (std::exchange(app.carregaLogo, true)) {
         MostraBotoes(menu);
         return;
@@ -144,7 +145,7 @@ void criaTelaAbertura(Menu& menu) {
 
     if (!app.banco.isIniDB()) {
         menu.textoBase = newText(menu.group, {.text = app.allTexto[texto::kAtualizandoBase],
-                                              .at = {app._CentroX, app._Altura - 20},
+                                              .at = {app._CentroX, app.engine.screen().bottom - 20},
                                               .font = Font::systemBold(),
                                               .fontSize = 13,
                                               .color = engine::kBlack,

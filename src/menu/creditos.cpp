@@ -69,9 +69,10 @@ void carregaCreditos(const Creditos& creditos, size_t pos) {
         linha.alpha = 1;
         creditos.camada->onTap = [creditos] { resumeCreditos(creditos); };
     }
-    engine.transitions.to(linha, {.time = kSubida, .y = kAcimaDaTela, .alpha = 1, .onComplete = [=] {
-                                      RemoverCreditos(creditos, pos);
-                                  }});
+    engine.transitions.to(
+        linha, {.time = kSubida, .y = engine.screen().top + kAcimaDaTela, .alpha = 1, .onComplete = [=] {
+                    RemoverCreditos(creditos, pos);
+                }});
     if (pos + 1 < creditos.linhas.size()) {
         engine.timers.after(
             kIntervalo, [=] { carregaCreditos(creditos, pos + 1); }, creditos.camada.get());

@@ -58,9 +58,10 @@ Ref<Text> novaNota(Menu& menu, Group& grupo, const std::string& texto, float tam
 void montaRolagem(Menu& menu) {
     App& app = menu.app;
     const float borda = menu.tipos.front()->bounds().bottom;
-    const engine::Rect area{0, borda - 5, app._Largura, app.topoDoBanner() - 25};
+    const engine::Rect area{-app.ox, borda - 5, app.engine.screen().right, app.topoDoBanner() - 25};
     const auto svAbertura = menu.group.add<engine::ScrollView>(area, 2 * app._Altura);
     Group& conteudo = svAbertura->content();
+    conteudo.x = app.ox;  // so that an x means the same inside it as outside
 
     float fim = montaRanking(menu, conteudo);
     const auto empilha = [&](engine::Object& objeto, float folga) {

@@ -95,8 +95,8 @@ engine::Rect montaMundos(Menu& menu) {
     }
     selecionaJogo(menu);
 
-    novaSeta(menu, "btEsquerda", {app._Largura / 8, centro.y}, anteriorMundo);
-    novaSeta(menu, "btDireita", {app._Largura * 7 / 8, centro.y}, proximoMundo);
+    novaSeta(menu, "btEsquerda", {app._Largura / 8 - app.ox, centro.y}, anteriorMundo);
+    novaSeta(menu, "btDireita", {app._Largura * 7 / 8 - app.ox, centro.y}, proximoMundo);
     return menu.btMundos.front()->bounds();
 }
 

@@ -123,6 +123,32 @@ TEST_F(OnePlayer, ACardOverTheBackButtonTakesTheTapFaceDownOrUp) {
     }
 }
 
+TEST_F(OnePlayer, MarginsAroundTheContentCountAsScreen) {
+    // Where things are in the menu and in a level, from the screen's top left corner.
+    const auto layout = [&](engine::Size content, Point origin) {
+        options.size = content;
+        options.screenOrigin = origin;
+        launch();
+        std::vector<std::string> places;
+        const auto note = [&](std::initializer_list<const char*> names) {
+            for (const char* name : names) {
+                const Point at = player->find(name).bounds.center() - origin;
+                places.push_back(fmt::format("{} {:.1f},{:.1f}", name, at.x, at.y));
+            }
+        };
+        note({"btEsquerdaA.png", "btDireitaA.png", "btConfigA.png", "btSair.png", "gameTitle.png",
+              "gameTitleName.png", "Achievements"});
+        type = TipoJogo::ContraComputador;
+        play("Social");
+        note({"<< Back", "0", "10"});
+        player->matchAll();
+        note({"Level 1 - Completed."});
+        return places;
+    };
+    const auto plain = layout({420, 760}, {});
+    EXPECT_EQ(layout({360, 640}, {-30, -60}), plain);
+}
+
 TEST_F(OnePlayer, ALevelThatCannotBeDealtLandsOnTheMenuWhereNoRepairsIt) {
     expectsErrors = true;
     for (const char* level : {"99", "0", "-5", "'text'"}) {

@@ -191,8 +191,8 @@ void Player::followGuide() {
 std::string Player::result() const {
     const auto all = screen();
     for (size_t i = 0; i + 1 < all.size(); ++i) {
-        const bool band =
-            all[i].name == "rect" && all[i].alpha == 1 && all[i].bounds.width() >= engine.screen().width();
+        const bool band = all[i].name == "rect" && all[i].alpha == 1 &&
+                          all[i].bounds.width() >= engine.system.info().content.width;
         if (band && all[i + 1].kind == Kind::Text) return all[i + 1].name;
     }
     return "";

@@ -55,7 +55,7 @@ Options desktopDefaults() {
 Desktop::Desktop(const Options& options)
     : info_(describeSystem(options)),
       media_(info_.resources),
-      window_(media_, info_.content),
+      window_(media_, info_.screen()),
       mixer_(openMixer(info_.resources)),
       engine(media_, mixer_, *this) {
     if (mixer_.output() == Mixer::Output::Silent) complain("no audio device: playing without sound");

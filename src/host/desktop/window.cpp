@@ -65,11 +65,11 @@ SDL_Window* openWindow(engine::Size content) {
 
 }  // namespace
 
-Window::Window(SdlMedia& media, engine::Size content)
-    : window_(openWindow(content)),
+Window::Window(SdlMedia& media, engine::Rect screen)
+    : window_(openWindow(screen.size())),
       renderer_(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
-      painter_(*renderer_, media, content) {
-    SDL_SetWindowMinimumSize(window_.get(), toPixels(content.width / 4), toPixels(content.height / 4));
+      painter_(*renderer_, media, screen) {
+    SDL_SetWindowMinimumSize(window_.get(), toPixels(screen.width() / 4), toPixels(screen.height() / 4));
     SDL_SetWindowIcon(window_.get(), media.picture(kIcon).surface());
     // Only now: setting the least size would undo a size that the window manager had given it.
     SDL_ShowWindow(window_.get());

@@ -7,8 +7,8 @@ namespace host {
 
 class Window {
 public:
-    // As large as fits the screen. Throws when there is no display to show it on.
-    Window(SdlMedia& media, engine::Size content);
+    // As large as fits the display. Throws when there is no display to show it on.
+    Window(SdlMedia& media, engine::Rect screen);
 
     void show(const engine::Frame& frame);
     void forgetTextures() { painter_.forget(); }

@@ -33,11 +33,11 @@ Journal Headless::journal() {
 }
 
 Bitmap Headless::draw() {
-    const engine::Size pixels = info_.content * kPixelsPerUnit;
+    const engine::Size pixels = info_.screen().size() * kPixelsPerUnit;
     Bitmap canvas(toPixels(pixels.width), toPixels(pixels.height));
     const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
         checked(SDL_CreateSoftwareRenderer(canvas.surface()), "cannot draw the screen"));
-    Painter painter(*renderer, media_, info_.content);
+    Painter painter(*renderer, media_, info_.screen());
     painter.draw(engine.frame());
     SDL_RenderFlush(renderer.get());
     return canvas;

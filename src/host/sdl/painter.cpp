@@ -39,16 +39,16 @@ Matrix Painter::contentToPixels() const {
     int height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     const Size output{static_cast<float>(width), static_cast<float>(height)};
-    const float scale = std::min(output.width / content_.width, output.height / content_.height);
-    const Size used = content_ * scale;
+    const float scale = std::min(output.width / screen_.width(), output.height / screen_.height());
+    const Size used = screen_.size() * scale;
     return Matrix::translation(
                {std::round((output.width - used.width) / 2), std::round((output.height - used.height) / 2)}) *
-           Matrix::scaling(scale, scale);
+           Matrix::scaling(scale, scale) * Matrix::translation({-screen_.left, -screen_.top});
 }
 
 void Painter::draw(const engine::Frame& frame) {
     const Matrix toPixels = contentToPixels();
-    const Rect screen = toPixels(Rect::of(content_));
+    const Rect screen = toPixels(screen_);
     textures_.setBudget(largestTexture_ + kTextureBytes +
                         kScreenfuls * sizeof(Pixel) * static_cast<size_t>(screen.width() * screen.height()));
 

@@ -11,10 +11,10 @@ namespace host {
 class Painter {
 public:
     // The renderer must outlive the painter.
-    Painter(SDL_Renderer& renderer, SdlMedia& media, engine::Size content)
-        : renderer_(renderer), media_(media), content_(content) {}
+    Painter(SDL_Renderer& renderer, SdlMedia& media, engine::Rect screen)
+        : renderer_(renderer), media_(media), screen_(screen) {}
 
-    // From content units to the renderer's pixels: as large as fits, centred between black bars.
+    // From content units to the renderer's pixels: the screen as large as fits, centred between black bars.
     engine::Matrix contentToPixels() const;
 
     void draw(const engine::Frame& frame);
@@ -61,7 +61,7 @@ private:
 
     SDL_Renderer& renderer_;
     SdlMedia& media_;
-    engine::Size content_;
+    engine::Rect screen_;
     Cache<Key, Texture, KeyHash> textures_{0};
     size_t largestTexture_ = 0;  // in bytes
 };
