@@ -78,6 +78,24 @@ TEST_F(Start, TheFirstCommitsOnceAndALaterOneChangesNothing) {
     EXPECT_EQ(console.size(), 3);
 }
 
+TEST_F(Start, AWellPlayedFileIsKeptByALaterStartAndByANewVersion) {
+    launch();
+    carregaMundoSelecionado(banco, "Social");
+    IncluiPontosConquista(banco, "Um Mundo", ObtemMundo(banco, "Social"));
+    sql("UPDATE Jogador SET somMusica = 0, somJogo = 0, lingua = 'es';"
+        "UPDATE JogadorMundos SET nivel = 2, tempo = 40 + id;"
+        "UPDATE jogoSalvo SET nivel = 2, tempo = 3, tempoExtra = id, cartas = 4, carregar = 'TRUE';"
+        "UPDATE tbTempoExtra SET tempo = 0, tempoExtra = 17; UPDATE tbTempoJogo SET tempo = 9, avaliou = 1;"
+        "UPDATE tbNovidade SET olhou = 'TRUE'; UPDATE tbUltimoAcesso SET data = 202733, hora = 1001");
+    const std::string played = contents();
+
+    for (const char* marker : {"2.4.2v", "2.4.1v"}) {
+        AtualizaVersao(banco, marker);
+        launch();
+        EXPECT_TRUE(contents() == played) << marker;
+    }
+}
+
 TEST_F(Start, ANewVersionSwitchesRemindersOnAndRepairsOnlyTheInsectsLeaderboard) {
     launch(Lingua::pt);
     const auto insects = BuscaCodigoPlacar(banco, ObtemMundo(banco, "Insetos I"));

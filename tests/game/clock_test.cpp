@@ -115,21 +115,26 @@ TEST_F(AgainstTheClock, LeavingAResumedLevelBeforePlayStartsKeepsItsPairs) {
 }
 
 TEST_F(AgainstTheClock, TheBankGivesTenSecondsAtATimeWhileItHasThem) {
-    sql("UPDATE tbTempoExtra SET tempo = 29");
-    runOutOfTime(2);
-    EXPECT_FALSE(player->sees("Continue"));
-    for (int taps = 0; taps < 3; ++taps) player->tap("Option 1");
-    player->tap("Option 2");
-    EXPECT_TRUE(player->sees("Add 10s using your Extras. Current Balance:9s."));
-    EXPECT_EQ(clock(), "Time: 00+20s");
-    EXPECT_EQ(bank(), "9|20");
+    for (const int left : {9, 0}) {
+        sql(fmt::format("UPDATE tbTempoExtra SET tempo = {}", 20 + left));
+        runOutOfTime(2);
+        EXPECT_FALSE(player->sees("Continue"));
+        for (int taps = 0; taps < 3; ++taps) player->tap("Option 1");
+        player->tap("Option 2");
+        EXPECT_TRUE(player->sees(fmt::format("Add 10s using your Extras. Current Balance:{}s.", left)));
+        EXPECT_EQ(clock(), "Time: 00+20s");
+        EXPECT_EQ(bank(), fmt::format("{}|20", left));
 
-    player->wait(1min);
-    player->tap("Continue");
-    player->wait(1s);
-    EXPECT_EQ(clock(), "Time: 00+19s");
-    player->matchAll();
-    EXPECT_EQ(bank(), "9|19");
+        player->wait(1min);
+        player->tap("Continue");
+        player->wait(1s);
+        EXPECT_EQ(clock(), "Time: 00+19s");
+        player->matchAll();
+        EXPECT_EQ(bank(), fmt::format("{}|19", left));
+        player->tap("btConfigA.png");
+        EXPECT_TRUE(player->sees("fundoConfig1.png"));
+        leave();
+    }
 }
 
 TEST_F(AgainstTheClock, EachOtherOptionWritesItsOwnAndGoesOnItsWay) {
@@ -139,15 +144,18 @@ TEST_F(AgainstTheClock, EachOtherOptionWritesItsOwnAndGoesOnItsWay) {
         std::string saved;
         std::string inPlay;
         std::string clock;
+        long videos;
     };
-    const std::vector<Case> cases{{"Option 2", "5|0", "5|0|0|0|false", "30", "Time: 00+30s"},
-                                  {"Option 3", "5|0", "5|10|0|0|TRUE", "0", "Time: 10s"},
-                                  {"Option 4", "1|0", "1|0|0|0|false", "0", "Time: 02s"}};
+    const std::vector<Case> cases{{"Option 2", "5|0", "5|0|0|0|false", "30", "Time: 00+30s", 1},
+                                  {"Option 3", "5|0", "5|10|0|0|TRUE", "0", "Time: 10s", 1},
+                                  {"Option 4", "1|0", "1|0|0|0|false", "0", "Time: 02s", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         runOutOfTime(5);
+        player->forgetEvents();
         player->tap(c.option);
         player->tap("Option 1");
+        EXPECT_EQ(std::ranges::count(player->events("ad-load", "kind"), "rewardedVideo"), c.videos);
         EXPECT_EQ(progress(kWorld), c.progress);
         EXPECT_EQ(savedGame(kWorld), c.saved);
         EXPECT_EQ(sql("SELECT tempoExtra FROM tbTempoExtra"), c.inPlay);
@@ -225,7 +233,10 @@ TEST_F(AgainstTheClock, TheOverlayTurnsALoneCardBackAndHoldsTheApplicationsTimer
 TEST_F(AgainstTheClock, AnsweringNoStartsTheWorldOver) {
     dealSaved({4, 7, 3, 4, "TRUE"});
     leave();
-    player->enter(/*continuing=*/false);
+    player->tap("Fruits I");
+    EXPECT_TRUE(player->sees("Continue the level 4?"));
+    EXPECT_FALSE(player->sees("Fruits I") || player->sees("Achievements"));
+    player->tap("No");
     EXPECT_EQ(progress(kWorld), "1|0");
     EXPECT_EQ(savedGame(kWorld), "1|0|0|0|false");
 }

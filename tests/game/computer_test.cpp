@@ -1,4 +1,6 @@
 // Against the computer: turns, the computer's picks, and cards that are still turning when a turn passes.
+#include <set>
+
 #include "game/GameTest.h"
 
 namespace {
@@ -28,6 +30,15 @@ protected:
             return seen.color == color && seen.alpha == 0.2F;
         });
     }
+    // The player's, which is the upper one, and the computer's: all that is written at the right edge.
+    std::string scores() {
+        std::map<float, std::string> written;
+        for (const host::Seen& seen : player->screen()) {
+            if (seen.kind == host::Seen::Kind::Text && seen.bounds.left > 330)
+                written[seen.bounds.top] = seen.name;
+        }
+        return written.begin()->second + ':' + written.rbegin()->second;
+    }
     bool takesTaps() {
         const size_t card = player->faceDown().back();
         player->tapCard(card);
@@ -56,12 +67,14 @@ TEST_F(AgainstTheComputer, APairKeepsTheTurnAndATieIsALoss) {
     player->matchPair();
     player->wait(740ms);
     EXPECT_TRUE(player->sees("09"));
+    EXPECT_EQ(scores(), "1:0");
 
     player->wait(9s);
     EXPECT_TRUE(player->sees("Computer"));
     EXPECT_FALSE(takesTaps());
     player->waitUntil([&] { return !player->result().empty(); });
     EXPECT_EQ(player->result(), "Level 1 - Game Ouver.");
+    EXPECT_EQ(scores(), "1:1");
     EXPECT_EQ(marks({0, 0, 1}), 2);
     EXPECT_EQ(marks({1, 0, 0}), 2);
     EXPECT_FALSE(player->sees("Certo"));
@@ -69,6 +82,28 @@ TEST_F(AgainstTheComputer, APairKeepsTheTurnAndATieIsALoss) {
     player->waitForNextLevel();
     EXPECT_EQ(progress("Social"), "1|0");
     EXPECT_THAT(player->cards, SizeIs(4));
+}
+
+TEST_F(AgainstTheComputer, ALostLastLevelCompletesNothing) {
+    play("Natal I", 11);
+    player->waitUntil([&] { return !player->result().empty(); }, 1h);
+    EXPECT_EQ(player->result(), "Level 11 - Game Ouver.");
+    player->waitForMenu();
+    EXPECT_EQ(progress("Natal I"), "11|0");
+    EXPECT_EQ(sql("SELECT count(*) FROM pontosConquista"), "0");
+}
+
+TEST_F(AgainstTheComputer, AMissGivesItAFullTurnInWhichItOnlyGuessesOnLevelOne) {
+    std::set<size_t> firstPicks;
+    for (int deals = 0; deals < 10; ++deals) {
+        play("Social");
+        player->wait(4s);
+        player->miss();
+        EXPECT_TRUE(player->sees("Computer") && player->sees("10"));
+        firstPicks.insert(nextPick());
+        leave();
+    }
+    EXPECT_GT(firstPicks.size(), 1);
 }
 
 TEST_F(AgainstTheComputer, ItKnowsAPairWhileItHasNoneAndAgainAfterTwoMisses) {

@@ -81,6 +81,25 @@ TEST_F(TheMenu, TheCarouselsGoRoundAndAreRememberedForTheRun) {
     EXPECT_FALSE(player->sees("novo.png"));
 }
 
+TEST_F(TheMenu, ItsTilesLieBehindAllElseAndChangeEveryThreeSeconds) {
+    const auto tiles = [&] {
+        std::vector<std::pair<std::string, engine::Rect>> behind;
+        for (const auto& seen : player->screen()) {
+            if (!seen.name.starts_with("img/scenes/parte")) break;
+            behind.emplace_back(seen.name, seen.bounds);
+        }
+        return behind;
+    };
+    for (int changes = 0; changes < 5; ++changes) {
+        const auto before = tiles();
+        EXPECT_THAT(before.size(), testing::AnyOf(128, 112, 56, 113));  // the four patterns
+        player->wait(2999ms);
+        EXPECT_TRUE(tiles() == before);
+        player->wait(1ms);
+        EXPECT_FALSE(tiles() == before);
+    }
+}
+
 TEST_F(TheMenu, TheBankGrowsOnceForEachNewDay) {
     EXPECT_EQ(sql("SELECT data FROM tbUltimoAcesso"), "1");
     EXPECT_EQ(bank(), "30|0");

@@ -6,6 +6,7 @@
 #include "game/conquistas.h"
 #include "google/anuncios.h"
 #include "google/classificacao.h"
+#include "google/envios.h"
 #include "texts/carrossel.h"
 
 namespace {
@@ -126,19 +127,59 @@ TEST_F(Online, ErrorsArePrintedAndOnlyATimeThatWasTakenReloadsItsBoard) {
         games.asked.at(request)({.isError = true, .errorCode = 7, .errorMessage = "down"});
         games.asked.at(request)({});
     }
-    EXPECT_THAT(printed(), ElementsAre(" 7 - down", "Error Code: 7 - down", " 7 - down"));
+    EXPECT_TRUE(
+        ReturnShowLeaderboards(player->app, {.isError = true, .errorCode = 8, .errorMessage = "shut"}));
+    EXPECT_FALSE(ReturnShowLeaderboards(player->app, {}));
+    EXPECT_THAT(printed(), ElementsAre(" 7 - down", "Error Code: 7 - down", " 7 - down", " 8 - shut"));
     EXPECT_FALSE(games.asked.contains(board("Baralho")));
     games.asked.at("submit")({.isError = false});
     EXPECT_TRUE(games.asked.contains(board("Baralho")));
 }
 
-TEST_F(Online, AClientThatReportsItsStartIsAskedToSignInAndThenPreloads) {
-    useScriptedClient();
-    games.connected = false;
+TEST_F(Online, AClientThatReportsItsStartPreloadsOnceAndSignsInFirstIfItMust) {
+    for (const bool connected : {false, true}) {
+        games.asked.clear();
+        games.connected = connected;
+        useScriptedClient();
+        GpgsInitCallback(player->app, {.isError = true, .errorCode = 4});
+        EXPECT_EQ(printed().back(), "4");
+
+        GpgsInitCallback(player->app, {.isError = false});
+        ASSERT_EQ(games.asked.contains("sign-in"), !connected);
+        if (!connected) games.asked.at("sign-in")({.isConnected = true});
+        player->wait(200ms);
+        EXPECT_TRUE(games.asked.contains("boards") && games.asked.contains(board("Social")));
+    }
     GpgsInitCallback(player->app, {.isError = false});
-    games.asked.at("sign-in")({.isConnected = true});
-    player->wait(200ms);
-    EXPECT_TRUE(games.asked.contains("boards") && games.asked.contains(board("Social")));
+    EXPECT_EQ(std::ranges::count(printed(), "carregaClassificacaoIni"), 1);
+}
+
+TEST_F(Online, ThePlayersNameAndTheBoardsAreTakenFromGoodResultsOnly) {
+    player->forgetEvents();
+    for (const auto& [failed, name] : {std::pair{false, "good"}, {true, "bad"}}) {
+        const Resultado result{.isError = failed, .playerName = name, .boards = {name}};
+        LoadLocalPlayerCallback(player->app, result);
+        resultPlacares(player->app, result);
+    }
+    EXPECT_EQ(player->app.playerName, "good");
+    EXPECT_THAT(printed(), testing::AllOf(Contains("  good"), Not(Contains("  bad"))));
+}
+
+TEST_F(Online, TheServicesScreensOpenOnAndroidOnly) {
+    for (const bool android : {true, false}) {
+        options.platform = android ? "Android" : "iPhone OS";
+        launch();
+        player->forgetEvents();
+        GameNetworkSetup(player->app);
+        for (const auto& [button, text] :
+             {std::pair{"btRank.png", "Leaderboards"}, {"Achievements", "0 of 6 unlocked"}}) {
+            player->tap(button);
+            ASSERT_EQ(player->sees(text), android);
+            if (android) player->tap("Close");
+        }
+        EXPECT_EQ(fmt::to_string(fmt::join(printed(), "; ")),
+                  android ? "Carregando gameNetwork - Ini; ShowLeaderboards" : "");
+    }
 }
 
 TEST_F(Online, EachAchievementUnlocksWithTheWorldThatReachesItsGoal) {
@@ -191,6 +232,29 @@ TEST_F(Online, AnInterstitialNeedsThreeMinutesAndEitherATenthLevelOrFiveScenes) 
         EXPECT_EQ(interstitials(), c.shown)
             << c.age.count() << " ms, level " << c.level << ", " << c.scenesBefore;
     }
+}
+
+TEST_F(Online, EverySceneShowsTheBannerAndAnInterstitialStartsTheirCountAfresh) {
+    options.demoAds = true;
+    launch();
+    player->wait(1min);
+    player->forgetEvents();
+    deal("Social");
+    std::vector<int> levelsWithAnAd;
+    for (int level = 1; level <= 9; ++level) {
+        player->wait(3min);
+        player->matchAll();
+        if (player->sees("Interstitial")) {
+            levelsWithAnAd.push_back(level);
+            player->tap("Close");
+            // The one that was shown is spent, and nothing asks for the next before it is due.
+            player->app.services.ads.load(AdKind::Interstitial, "unit");
+        }
+        player->waitForNextLevel();
+    }
+    leave();
+    EXPECT_THAT(levelsWithAnAd, ElementsAre(4, 9));  // the menu was the first of the five scenes
+    EXPECT_EQ(std::ranges::count(player->events("ad-show", "kind"), "banner"), 10 + 1);
 }
 
 TEST_F(Online, TheGameStandsStillBehindAFullScreenAd) {

@@ -98,4 +98,32 @@ TEST_F(Rules, AShakeEndsAtHomeAndAFadeEndsInRemoval) {
     EXPECT_FALSE(shape);
 }
 
+TEST_F(Rules, AGlowDimsOnceAndThenStaysBright) {
+    const auto shape = newShape(player->engine.stage, {.size = {10, 10}});
+    EfeitoBrilho(*shape, 100ms);
+    for (const float alpha : {0.75F, 0.5F, 0.75F, 1.0F, 1.0F, 1.0F}) {
+        player->wait(50ms);
+        EXPECT_FLOAT_EQ(shape->alpha, alpha);
+    }
+    EXPECT_EQ(player->engine.transitions.count(), 1);
+}
+
+TEST_F(Rules, ASpriteTakesItsPoseAndPlaysOnlyWhenTold) {
+    for (const bool plays : {false, true}) {
+        const auto sprite =
+            ObjetoSprite(player->engine.stage, {"img/scenes/fundo6B.png", {80, 75}, {40, 25}, 6},
+                         {.time = 600ms}, {{100, 200}, 2, 4, 90}, plays);
+        player->wait(250ms);
+        EXPECT_EQ(sprite->currentFrame(), plays ? 2 : 0);
+        EXPECT_NEAR(sprite->bounds().left, 100 - 25 * 4 / 2.0, 0.01);
+        EXPECT_NEAR(sprite->bounds().top, 200 - 40 * 2 / 2.0, 0.01);
+    }
+}
+
+TEST_F(Rules, AListIsPrintedNumberedFromOne) {
+    player->forgetEvents();
+    printTable(player->app, {"Dó", "C"});
+    EXPECT_THAT(printed(), ElementsAre("Print Tabela", "Item 1: Dó", "Item 2: C"));
+}
+
 }  // namespace

@@ -73,18 +73,20 @@ TEST_F(Settings, ADoubleTapOnAFlagChangesTheLanguageAndNothingElse) {
 }
 
 TEST_F(Settings, TheLevelStandsStillUnderThem) {
-    deal("Social");
+    deal("Social", 20);
     open();
     player->wait(1min);
     close();
     player->turn({0});
-    EXPECT_TRUE(player->sees("3"));
+    EXPECT_TRUE(player->sees("16"));
 
     player->waitForPlay();
     open();
+    ASSERT_FALSE(player->find("fundoConfig1.png").bounds.touches(player->cards[0].place));
+    player->tapCard(0);
     player->wait(1min);
     close();
-    EXPECT_TRUE(player->sees("00:00"));
+    EXPECT_TRUE(player->sees("00:00") && player->isFaceDown(0));
     EXPECT_TRUE(player->matchPair());
 }
 
@@ -110,11 +112,13 @@ TEST_F(Settings, ALevelThatEndsUnderThemIsStoredAtOnceAndWaitsForThemToClose) {
     }
 }
 
-TEST_F(Settings, NoTapReachesWhatThePanelHides) {
+TEST_F(Settings, NoTapReachesTheMenuOrWhatThePanelHides) {
     open();
     player->tap("btDireitaA.png");
+    player->tap("btRank.png");
     close();
     EXPECT_TRUE(player->sees("Social"));
+    EXPECT_THAT(player->events("service-screen"), IsEmpty());
 
     // The guide's card listens whatever the card taps do.
     player->tap("How To Play");

@@ -1,4 +1,5 @@
 // The notes and the music.
+#include "common/musica.h"
 #include "game/GameTest.h"
 
 namespace {
@@ -25,6 +26,9 @@ TEST_F(Sound, TheTracksPlayInOrderAndAMissingOneIsPassedOver) {
     EXPECT_THAT(played.front(), testing::MatchesRegex("sounds/sdBackground[1-4].mp3"));
     EXPECT_THAT(std::span(played).subspan(1, 8),
                 ElementsAre(track(2), track(3), track(4), track(5), track(6), track(6), track(8), track(9)));
+    const auto all = carregaMusicas(player->engine.audio);
+    ASSERT_THAT(all, SizeIs(9));
+    EXPECT_EQ(all.back().path, track(10));
     player.reset();
 }
 
@@ -62,6 +66,8 @@ TEST_F(Sound, ASoundCardShowsItsVerdictAndIsSilentWhenGameSoundsAreOff) {
     std::erase_if(tones, [&](size_t card) { return player->cards[card].shows != Player::kTone; });
     player->matchPair();
     EXPECT_THAT(player->findAll("fundoTomB.png"), SizeIs(1));
+    player->wait(5s);
+    EXPECT_FALSE(musicPlays());
 
     AtualizaSomJogo(banco(), 0);
     player->forgetEvents();
@@ -79,6 +85,22 @@ TEST_F(Sound, MusicGivesWayToANoteAndComesBack) {
     player->wait(2s);
     EXPECT_THAT(player->events("sound-pause", "channel"), ElementsAre("1"));
     EXPECT_TRUE(musicPlays());
+}
+
+TEST_F(Sound, MutingSwapsItsIconsAndACancelledTrackIsNotFollowedByAnother) {
+    engine::Audio& audio = player->engine.audio;
+    const auto on = player->engine.stage.add<Group>();
+    const auto off = player->engine.stage.add<Group>();
+    for (const float volume : {0.0F, 1.0F}) {
+        muteResumeSound(audio, *on, *off);
+        EXPECT_EQ(std::tuple(audio.volume(), on->alpha, off->alpha), std::tuple(volume, volume, 1 - volume));
+    }
+
+    cancelaMusica(audio, std::nullopt);
+    EXPECT_TRUE(musicPlays());
+    cancelaMusica(audio, App::sdBackgroundChannel);
+    player->wait(1s);
+    EXPECT_FALSE(musicPlays());
 }
 
 }  // namespace

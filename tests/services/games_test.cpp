@@ -98,11 +98,13 @@ TEST_F(Games, WhatCannotBeKeptIsAnErrorAndChangesNothing) {
 
 TEST_F(Games, OfflineNothingIsGivenOrTaken) {
     EXPECT_TRUE(ask(&GameServices::askIsConnected).isConnected);
+    EXPECT_TRUE(ask(&GameServices::signIn).succeeded());
     options.offline = true;
     restart();
 
     EXPECT_FALSE(games().isConnected());
     EXPECT_FALSE(ask(&GameServices::askIsConnected).isConnected);
+    EXPECT_TRUE(ask(&GameServices::signIn).failed());
     EXPECT_TRUE(ask(&GameServices::loadBoards).failed());
     EXPECT_TRUE(ask(&GameServices::loadTopScores, kBoard, 3).failed());
     EXPECT_FALSE(post(kBoard, 5s));
