@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
     require(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) == 0, "display");
     SDL_Rect room{};
     SDL_GetDisplayUsableBounds(0, &room);
-    const float scale =
+    const float fitting =
         kShareOfScreen * SDL_min(static_cast<float>(room.w) / kWidth, static_cast<float>(room.h) / kHeight);
+    const float scale = std::floor(kWidth * fitting) / kWidth;  // as the game's window has it
     SDL_Renderer* renderer = openWindow(scale);
     openAudio();
 

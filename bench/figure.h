@@ -1,5 +1,5 @@
 // A figure is a cost of the game beside its floor: the least that this machine needs for the same work.
-// Both are measured in one run, and only their relation is judged.
+// Both are measured in one run. What is judged is their relation, the time of one frame, or both.
 #pragma once
 
 #include <benchmark/benchmark.h>

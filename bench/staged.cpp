@@ -68,7 +68,7 @@ Steps everyWorld(App& app) {
     return steps;
 }
 
-// Enough changes for every pattern and every tile to come up, the first use of each included.
+// A change for each frame, and more of them than are watched. The first use of a tile is among them.
 Steps menuBackgrounds(App& app) {
     return Steps(200, measuredFrom([&app] { fundo(*app.engine.scenes.state<Menu>()); }));
 }

@@ -6,6 +6,7 @@
 #include "game/carta.h"
 #include "program.h"
 #include "support/TempDir.h"
+#include "tables.h"
 
 namespace {
 
@@ -31,16 +32,10 @@ double mostWork(const Frames& frames) {
     return Millis(std::ranges::max(frames, {}, &probe::Frame::work).work).count();
 }
 
-double meanInterval(const Frames& frames) {
-    return Millis(frames.back().shown - frames.front().shown).count() /
-           static_cast<double>(frames.size() - 1);
-}
-
-double percentOfACore(Program& program) {
-    constexpr Millis kSpan = 3s;
+double percentOfACore(Program& program, Millis span = 3s) {
     const Millis before = program.cpuTime();
-    program.framesFor(kSpan);
-    return 100 * (program.cpuTime() - before) / kSpan;
+    program.framesFor(span);
+    return 100 * (program.cpuTime() - before) / span;
 }
 
 // The game at the first frame of one of duplavo-staged's scenes.
@@ -86,13 +81,15 @@ Figure turning(const std::string& name, double (*summary)(const Frames&), Allowa
 }
 
 Figure movingObjects() {
-    return {.cost = sampled("frame to frame, 400 moving objects",
-                            [] { return meanInterval(Staged("moving-objects").program.framesFor(2s)); }),
+    return {.cost = sampled(
+                "mean frame of 400 moving objects",
+                [] { return meanWork(Staged("moving-objects", Program::Vsync::Off).program.framesFor(2s)); }),
             .floor = sampled("the same of a bare loop, 400 quads",
-                             [] { return meanInterval(BareLoop(400).framesFor(2s)); }),
+                             [] { return meanWork(BareLoop(400).framesFor(2s)); }),
             .allowed = {.ceiling = kOneFrame}};
 }
 
+// One change to a frame, so about sixty are seen.
 Figure menuBackground() {
     constexpr int kMostTiles = 112;
     return {.cost = sampled("slowest change of menu background",
@@ -102,19 +99,30 @@ Figure menuBackground() {
             .allowed = {.ceiling = kOneFrame}};
 }
 
-Figure stillTable() {
-    return {.cost = sampled("CPU on a still table, clock running",
-                            [] {
-                                Staged game("still-table");
-                                return percentOfACore(game.program);
-                            }),
+Figure processorTime(const std::string& name, double (*percent)(), double ratio) {
+    return {.cost = sampled(name, percent),
             .floor = sampled("the bare loop at 60 frames a second",
                              [] {
                                  BareLoop bare(128);
                                  return percentOfACore(bare);
                              }),
-            .allowed = {.ratio = 0.1},
+            .allowed = {.ratio = ratio},
             .unit = "%"};
+}
+
+double stillTable() {
+    Staged game("still-table");
+    return percentOfACore(game.program);
+}
+
+// The game itself, on no documents, for one round of all that moves by itself: two changes of background and
+// a shake of the logo. The boards are still being read meanwhile.
+double idleMenu() {
+    const TempDir documents;
+    Program game({"duplavo", "--documents", documents.path()});
+    game.nextFrame();
+    game.framesFor(kMenuReady + 1s);
+    return percentOfACore(game, 6s);
 }
 
 Figure memory() {
@@ -138,6 +146,7 @@ std::vector<Figure> windowFigures() {
             turning("slowest frame while 128 cards turn", mostWork, {.ceiling = kOneFrame}),
             movingObjects(),
             menuBackground(),
-            stillTable(),
+            processorTime("CPU on a still table, clock running", stillTable, 0.1),
+            processorTime("CPU on a new player's idle menu", idleMenu, 0.2),
             memory()};
 }
