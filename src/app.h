@@ -35,7 +35,7 @@ struct App {
     Banco banco{[this](const std::string& linha) { print(linha); }};
     vardel::Vardel kit{engine};
 
-    // Display metrics, in content units. The margins around the content count as screen, which so
+    // Display metrics, in content units. The margins around the content count as screen, so the screen
     // begins at (-ox, -oy): `_Largura` and `_Altura` are its size, not its edges.
     const float ox = std::abs(engine.screen().left);
     const float oy = std::abs(engine.screen().top);

@@ -83,10 +83,11 @@ await "the time-out" is_stored "SELECT tempoExtra = 0 FROM tbTempoExtra"
 on_show=$(($(now) - restored + minimised - dealt))
 ((on_show >= seconds * 1000)) || fail "the time ran out after $on_show ms on the screen"
 await "the music to go on" is_heard
-click "$back_button"
 
 echo "The wheel scrolls the menu"
-await "the second menu" is_stored "SELECT data > 1 FROM tbUltimoAcesso"
+# A click is lost while the manager is still moving the window back to its place.
+has_gone_back() { click "$back_button" && is_stored "SELECT data > 1 FROM tbUltimoAcesso"; }
+await "the second menu" has_gone_back
 point_at "$training" click --repeat 4 5
 click "$(above "$training" 120)" # where the ranking was
 await "the training to start" has_started 2
