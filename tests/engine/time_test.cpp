@@ -50,6 +50,21 @@ TEST_F(Time, ItStandsStillWhileSuspended) {
     EXPECT_THAT(log, ElementsAre("tick@1000"));
 }
 
+TEST_F(Time, WhatIsCancelledStopsWhereItIsAndNeverEnds) {
+    const auto box = square();
+    const auto fade = engine.transitions.to(*box, {.time = 1s, .alpha = 0, .onComplete = note("faded")});
+    engine.transitions.to(*box, {.time = 1s, .x = 0, .onComplete = note("moved")});
+    engine.timers.every(1s, note("running"));
+    engine.timers.pause(engine.timers.after(1s, note("paused")));
+    engine.advance(500ms);
+    engine.transitions.cancel(fade);
+    engine.timers.cancelAll();
+    engine.timers.resumeAll();
+    engine.advance(2s);
+    EXPECT_THAT(log, ElementsAre("moved@1000"));
+    EXPECT_EQ(box->alpha, 0.5F);
+}
+
 TEST_F(Time, RemovingAGroupEndsAllThatBelongsToWhatIsInIt) {
     const auto group = engine.stage.add<Group>();
     const auto box = square();

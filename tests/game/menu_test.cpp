@@ -41,6 +41,7 @@ TEST(Launch, TheLogoRisesOverANoticeInTheLocalesLanguageAndThenTheDatabaseOpens)
         player.wait(1ms);
         EXPECT_FALSE(player.sees(notice));
         EXPECT_TRUE(player.sees("2.4.2v"));
+        EXPECT_FALSE(player.engine.input.key({"Escape"})) << "every key is left to the platform";
     }
 }
 

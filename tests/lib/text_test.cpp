@@ -7,6 +7,18 @@ using engine::Point;
 
 using KitText = KitTest;
 
+TEST_F(KitText, AnAnchorSetterPutsItsPointAtThePosition) {
+    const auto box = block(20, 10);
+    for (const auto& [setAnchor, corner] : {std::pair{&setAnchorTopLeft, Point{0, 0}},
+                                            {&setAnchorTopRight, {-20, 0}},
+                                            {&setAnchorMiddleLeft, {0, -5}},
+                                            {&setAnchorMiddleRight, {-20, -5}},
+                                            {&setAnchorCenter, {-10, -5}}}) {
+        setAnchor(*box);
+        EXPECT_EQ((Point{box->bounds().left, box->bounds().top}), corner);
+    }
+}
+
 TEST_F(KitText, TheOutlineIsAGridOfCopiesWithoutItsMiddleColumn) {
     const std::vector<std::pair<float, std::vector<Point>>> cases{
         {-2, {}},
