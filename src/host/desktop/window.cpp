@@ -27,8 +27,8 @@ void keepFreedMemory() {
 void startVideo() {
     const QuietErrors quiet;  // the libraries of X and Wayland have their own words for a missing display
     // X11 comes first even on Wayland, where it is blurred on a scaled display. A native window is not told
-    // that it is minimised, so a timed level would run out unseen; and without libdecor it may have no title
-    // bar.
+    // that it is minimised, so a timed level would run out unseen; and without a libdecor plugin it has no
+    // title bar where the compositor draws none.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
