@@ -124,16 +124,21 @@ TEST_F(OnePlayer, ACardOverTheBackButtonTakesTheTapFaceDownOrUp) {
 }
 
 TEST_F(OnePlayer, MarginsAroundTheContentCountAsScreen) {
-    // Where things are in the menu and in a level, from the screen's top left corner.
+    // Where things are in the menu and in a level, from the screen's top left corner, and the colour that
+    // is drawn there, at two pixels to the unit.
     const auto layout = [&](engine::Size content, Point origin) {
         options.size = content;
         options.screenOrigin = origin;
         launch();
         std::vector<std::string> places;
         const auto note = [&](std::initializer_list<const char*> names) {
+            const host::Bitmap drawn = player->host.draw();
             for (const char* name : names) {
                 const Point at = player->find(name).bounds.center() - origin;
-                places.push_back(fmt::format("{} {:.1f},{:.1f}", name, at.x, at.y));
+                const host::Pixel pixel =
+                    drawn.row(static_cast<int>(2 * at.y))[static_cast<size_t>(2 * at.x)];
+                places.push_back(
+                    fmt::format("{} {:.1f},{:.1f} {},{},{}", name, at.x, at.y, pixel.r, pixel.g, pixel.b));
             }
         };
         note({"btEsquerdaA.png", "btDireitaA.png", "btConfigA.png", "btSair.png", "gameTitle.png",
