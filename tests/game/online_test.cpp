@@ -129,6 +129,7 @@ TEST_F(Online, ErrorsArePrintedAndOnlyATimeThatWasTakenReloadsItsBoard) {
     }
     EXPECT_TRUE(
         ReturnShowLeaderboards(player->app, {.isError = true, .errorCode = 8, .errorMessage = "shut"}));
+    EXPECT_TRUE(ReturnShowLeaderboards(player->app, {.isError = false}));  // true whenever the flag is there
     EXPECT_FALSE(ReturnShowLeaderboards(player->app, {}));
     EXPECT_THAT(printed(), ElementsAre(" 7 - down", "Error Code: 7 - down", " 7 - down", " 8 - shut"));
     EXPECT_FALSE(games.asked.contains(board("Baralho")));
@@ -162,7 +163,8 @@ TEST_F(Online, ThePlayersNameAndTheBoardsAreTakenFromGoodResultsOnly) {
         resultPlacares(player->app, result);
     }
     EXPECT_EQ(player->app.playerName, "good");
-    EXPECT_THAT(printed(), testing::AllOf(Contains("  good"), Not(Contains("  bad"))));
+    EXPECT_THAT(printed(), ElementsAre("Carregando jogador - Ini", "Carregando jogador - Fim", "  good", "",
+                                       "Carregando jogador - Ini", "Carregando jogador - Fim"));
 }
 
 TEST_F(Online, TheServicesScreensOpenOnAndroidOnly) {

@@ -101,6 +101,9 @@ TEST_F(Sound, MutingSwapsItsIconsAndACancelledTrackIsNotFollowedByAnother) {
     cancelaMusica(audio, App::sdBackgroundChannel);
     player->wait(1s);
     EXPECT_FALSE(musicPlays());
+    // Stopped, not paused: the music switch cannot bring it back.
+    tocaMusica(player->app);
+    EXPECT_FALSE(musicPlays());
 }
 
 }  // namespace
