@@ -104,8 +104,9 @@ void GpgsInitCallback(App& app, const Resultado& resultado) {
     }
 }
 
-void GameNetworkSetup(App& app) {
+bool GameNetworkSetup(App& app) {
     if (app.isAndroid()) app.print("Carregando gameNetwork - Ini");
+    return true;
 }
 
 void LoadLocalPlayerCallback(App& app, const Resultado& resultado) {

@@ -13,7 +13,8 @@ void carregaClassificacaoMundo(App& app, IdMundo idMundo);
 
 // For a client that reports its own start and needs the player to sign in.
 void GpgsInitCallback(App& app, const Resultado& resultado);
-void GameNetworkSetup(App& app);
+// The network of the services needs no start of its own here, so this only notes the step on Android.
+bool GameNetworkSetup(App& app);
 void LoadLocalPlayerCallback(App& app, const Resultado& resultado);
 // Lists the service's boards on the console.
 void resultPlacares(App& app, const Resultado& resultado);

@@ -172,7 +172,7 @@ TEST_F(Online, TheServicesScreensOpenOnAndroidOnly) {
         options.platform = android ? "Android" : "iPhone OS";
         launch();
         player->forgetEvents();
-        GameNetworkSetup(player->app);
+        EXPECT_TRUE(GameNetworkSetup(player->app));
         for (const auto& [button, text] :
              {std::pair{"btRank.png", "Leaderboards"}, {"Achievements", "0 of 6 unlocked"}}) {
             player->tap(button);
